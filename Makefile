@@ -1,0 +1,39 @@
+# make        builds the game, the tools and res/ (build/release)
+# make play   installs what is missing, builds and plays
+# make test   installs what is missing and runs the tests under ASan and UBSan
+# make bench  prints the frame-time table
+JOBS ?= $(shell nproc)
+WERROR := $(if $(CI),-DTW_WERROR=ON,)
+
+.PHONY: all packages release play test bench format format-check clean
+
+all: release
+
+packages:
+	@tools/install-packages
+
+release: packages
+	@cmake --preset release $(WERROR) >/dev/null
+	@cmake --build --preset release -j $(JOBS)
+
+play: release
+	build/release/bin/tumblewick
+
+test: packages
+	@cmake --preset asan $(WERROR) >/dev/null
+	@cmake --build --preset asan -j $(JOBS)
+	@ctest --preset asan -j $(JOBS)
+
+bench: release
+	build/release/bin/bench
+
+SOURCES = $(shell git ls-files '*.cpp' '*.h')
+
+format:
+	@clang-format -i $(SOURCES)
+
+format-check:
+	@clang-format --dry-run --Werror $(SOURCES)
+
+clean:
+	rm -rf build

@@ -1,0 +1,68 @@
+// What draws the scene: the OpenGL ES renderer of a window, or a headless twin that only
+// keeps sizes until a screenshot asks for pixels. The scene graph hands it textured
+// triangles in draw order; batching, culling and state changes are the display's business.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// A vertex in window pixels (origin bottom left) with a premultiplied colour.
+struct Vertex {
+    float x, y;
+    float u, v;
+    uint32_t rgba;  // r in the lowest byte
+};
+
+enum class Blend : uint8_t {
+    Premultiplied,  // ONE, ONE_MINUS_SRC_ALPHA: every picture and text
+    Additive,       // ONE, ONE: glows and particles
+};
+
+using TextureId = uint32_t;  // 0 is "no texture": solid colour
+using TargetId = uint32_t;   // 0 is the window
+
+struct TextureOptions {
+    bool mipmaps = true;
+    bool repeat = false;
+};
+
+class Display {
+public:
+    virtual ~Display() = default;
+
+    // Textures. The pixels are uploaded at once; the display keeps no copy unless it must.
+    virtual TextureId createTexture(const Image& image, TextureOptions options = {}) = 0;
+    virtual void destroyTexture(TextureId id) = 0;
+
+    // A frame: everything between begin and end goes to the window or the current target.
+    virtual void beginFrame(int pixelWidth, int pixelHeight, Color4F clear) = 0;
+    virtual void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                               TextureId texture, Blend blend) = 0;
+    virtual void endFrame() = 0;
+
+    // Stencil clipping, nested. Between beginStencil and useStencil the triangles drawn
+    // write the mask (where their texture's alpha exceeds alphaThreshold); then drawing is
+    // clipped to it (or to its outside when inverted) until popStencil.
+    virtual void beginStencil(float alphaThreshold) = 0;
+    virtual void useStencil(bool inverted) = 0;
+    virtual void popStencil() = 0;
+
+    // Render to texture: a target owns a texture of its size that pictures can draw.
+    virtual TargetId createTarget(int width, int height, TextureId* texture) = 0;
+    virtual void destroyTarget(TargetId id) = 0;
+    virtual void beginTarget(TargetId id, Color4F clear) = 0;
+    virtual void endTarget() = 0;
+
+    /// Reads back the window (or the last frame) as an image, for screenshots and tests.
+    virtual Image readPixels() = 0;
+    /// Draw calls of the last finished frame.
+    virtual int drawCalls() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,19 @@
+// A picture in memory: 8-bit RGBA rows from the top, alpha premultiplied.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<uint8_t> pixels;  // width * height * 4 bytes, premultiplied
+
+    bool empty() const { return width <= 0 || height <= 0; }
+    uint8_t* at(int x, int y) { return pixels.data() + (size_t(y) * width + x) * 4; }
+    const uint8_t* at(int x, int y) const { return pixels.data() + (size_t(y) * width + x) * 4; }
+};
+
+}  // namespace engine
