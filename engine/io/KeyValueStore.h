@@ -29,3 +29,12 @@ public:
 };
 
 }  // namespace engine
+
+namespace engine {
+
+/// The application's store. Until one is installed this is a store in memory.
+KeyValueStore& keyValueStore();
+/// Installs the application's store; it must outlive its use. Null restores the memory store.
+void setKeyValueStore(KeyValueStore* store);
+
+}  // namespace engine
