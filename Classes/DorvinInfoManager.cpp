@@ -14,7 +14,9 @@ DorvinInfoManager* DorvinInfoManager::getInstance() {
 }
 
 DorvinInfoManager::DorvinInfoManager() {
-    for (const DorvinInfo& hero : kHeroes) heroes[hero.id] = hero;
+    for (const DorvinInfo& hero : kHeroes) {
+        heroes[hero.id] = hero;
+    }
     heroCount = static_cast<int>(heroes.size());
     int stored = UserData::getInstance()->getValue(UserDataType::HeroId);
     // A stored hero outside the table (the table changed) falls back to the first.
@@ -34,13 +36,17 @@ int DorvinInfoManager::getShareHeroId() {
 }
 
 void DorvinInfoManager::changeHeroId(int id) {
-    if (id == curHeroId_) return;
+    if (id == curHeroId_) {
+        return;
+    }
     curHeroId_ = id;
     UserData::getInstance()->setValue(UserDataType::HeroId, id);
 }
 
 void DorvinInfoManager::unlockHero(int id) {
-    if (id >= kFirstRewardId) return;
+    if (id >= kFirstRewardId) {
+        return;
+    }
     UserData::getInstance()->unlockHero(id);
     changeHeroId(id);
 }

@@ -31,7 +31,9 @@ GameInfoManager::GameInfoManager(Language language) {
 }
 
 void GameInfoManager::load(Language language) {
-    for (const GameRow& row : kGameRows) gameInfos[row.type] = makeInfo(row, language);
+    for (const GameRow& row : kGameRows) {
+        gameInfos[row.type] = makeInfo(row, language);
+    }
     allMenuGames.assign(std::begin(kMenuOrder), std::end(kMenuOrder));
     menuGames = allMenuGames;
 }

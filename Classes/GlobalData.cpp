@@ -37,6 +37,8 @@ int GlobalData::getGameScore(GameType type) {
 int GlobalData::needCoinsForRelive(int n) {
     int coins = kFirstReviveCoins;
     // Saturates rather than overflow for an absurd count.
-    for (int i = 1; i < n && coins <= std::numeric_limits<int>::max() / 2; ++i) coins *= 2;
+    for (int i = 1; i < n && coins <= std::numeric_limits<int>::max() / 2; ++i) {
+        coins *= 2;
+    }
     return coins;
 }

@@ -11,10 +11,18 @@ constexpr double kManyTurns = 1e6;
 
 void normalizeAngle(float& angle) {
     double value = angle;
-    if (!std::isfinite(value)) return;
-    if (std::fabs(value) > kManyTurns) value = std::fmod(value, kTwoPi);
-    while (value > kTwoPi) value -= kTwoPi;
-    while (value < 0) value += kTwoPi;
+    if (!std::isfinite(value)) {
+        return;
+    }
+    if (std::fabs(value) > kManyTurns) {
+        value = std::fmod(value, kTwoPi);
+    }
+    while (value > kTwoPi) {
+        value -= kTwoPi;
+    }
+    while (value < 0) {
+        value += kTwoPi;
+    }
     angle = static_cast<float>(value);
 }
 

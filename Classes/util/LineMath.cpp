@@ -9,7 +9,9 @@ struct Crossing {
 std::optional<Crossing> crossing(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
     engine::Vec2 ab = b - a, cd = d - c, ac = c - a;
     float denominator = ab.cross(cd);
-    if (denominator == 0) return std::nullopt;
+    if (denominator == 0) {
+        return std::nullopt;
+    }
     return Crossing{ac.cross(cd) / denominator, ac.cross(ab) / denominator};
 }
 
@@ -26,6 +28,8 @@ bool segmentsIntersect(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::V
 
 std::optional<engine::Vec2> lineIntersection(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, engine::Vec2 d) {
     auto found = crossing(a, b, c, d);
-    if (!found) return std::nullopt;
+    if (!found) {
+        return std::nullopt;
+    }
     return a + (b - a) * found->s;
 }

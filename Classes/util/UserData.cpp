@@ -20,8 +20,11 @@ constexpr Default kDefaults[] = {
 constexpr int kFirstHero = 0;
 
 int defaultOf(UserDataType type) {
-    for (const Default& entry : kDefaults)
-        if (entry.type == type) return entry.value;
+    for (const Default& entry : kDefaults) {
+        if (entry.type == type) {
+            return entry.value;
+        }
+    }
     return 0;
 }
 

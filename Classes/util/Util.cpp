@@ -31,7 +31,9 @@ std::string format(const char* pattern, long a, long b, long c, long d = 0) {
 
 std::string dateOf(std::time_t time) {
     std::tm local{};
-    if (const std::tm* found = std::localtime(&time)) local = *found;
+    if (const std::tm* found = std::localtime(&time)) {
+        local = *found;
+    }
     return format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
 }
 
@@ -47,7 +49,9 @@ void Util::cutStringToVector(const std::string& text, std::vector<int>& numbers,
     std::string_view rest = std::string_view(text).substr(0, kSplitLimit);
     while (!rest.empty()) {
         size_t start = rest.find_first_not_of(delimiters);
-        if (start == std::string_view::npos) return;
+        if (start == std::string_view::npos) {
+            return;
+        }
         rest.remove_prefix(start);
         size_t end = std::min(rest.find_first_of(delimiters), rest.size());
         numbers.push_back(parseNumber(rest.substr(0, end)));
@@ -62,8 +66,9 @@ void Util::cutStringToStringVector(const std::string& text, const std::string& d
         return;
     }
     size_t start = 0;
-    for (size_t at; (at = text.find(delimiter, start)) != std::string::npos; start = at + delimiter.size())
+    for (size_t at; (at = text.find(delimiter, start)) != std::string::npos; start = at + delimiter.size()) {
         pieces.push_back(text.substr(start, at - start));
+    }
     pieces.push_back(text.substr(start));
 }
 
@@ -85,9 +90,12 @@ int32_t Util::getRand() const {
 std::string Util::turnToTimeFormat(long ms, bool withHundredths) const {
     long h = ms / kMsPerHour, m = ms / kMsPerMinute % 60, s = ms / kMsPerSecond % 60;
     long c = ms % kMsPerSecond / 10;
-    if (h >= kMaxHours + 1) h = kMaxHours;
-    if (withHundredths)
+    if (h >= kMaxHours + 1) {
+        h = kMaxHours;
+    }
+    if (withHundredths) {
         return h > 0 ? format("%02d:%02d:%02d:%02d", h, m, s, c) : format("%02d:%02d:%02d", m, s, c);
+    }
     return h > 0 ? format("%02d:%02d:%02d", h, m, s) : format("%02d:%02d", m, s, 0);
 }
 

@@ -54,8 +54,12 @@ std::vector<Vec2> VKMathUtil::getRectIntersect(const engine::Rect& rect, Vec2 po
     std::vector<Vec2> points;
     for (size_t i = 0; i < corners.size(); ++i) {
         Vec2 p = corners[i], q = corners[(i + 1) % corners.size()];
-        if (!segmentsIntersect(point, end, p, q)) continue;
-        if (auto hit = lineIntersection(point, end, p, q)) points.push_back(*hit);
+        if (!segmentsIntersect(point, end, p, q)) {
+            continue;
+        }
+        if (auto hit = lineIntersection(point, end, p, q)) {
+            points.push_back(*hit);
+        }
     }
     return points;
 }
@@ -66,9 +70,13 @@ bool VKMathUtil::getRectIntersect(const engine::Rect& rect, Vec2 point, float an
     Vec2 end = rayEnd(point, angle);
     for (size_t i = 0; i < corners.size(); ++i) {
         Vec2 p = corners[i], q = corners[(i + 1) % corners.size()];
-        if (liesOn(point, p, q) || !segmentsIntersect(point, end, p, q)) continue;
+        if (liesOn(point, p, q) || !segmentsIntersect(point, end, p, q)) {
+            continue;
+        }
         auto crossing = lineIntersection(point, end, p, q);
-        if (!crossing) continue;
+        if (!crossing) {
+            continue;
+        }
         hit = *crossing;
         float ray = normalizedAngle(angle);
         float forward = normalizedAngle(angleOf(q - p)), backward = normalizedAngle(angleOf(p - q));
@@ -83,7 +91,9 @@ bool VKMathUtil::getRectIntersect(const engine::Rect& rect, Vec2 point, float an
 bool VKMathUtil::getRectReflect(const engine::Rect& rect, Vec2 point, float angle, Vec2& hit,
                                 float& reflected) const {
     Vec2 a, b;
-    if (!getRectIntersect(rect, point, angle, a, b, hit)) return false;
+    if (!getRectIntersect(rect, point, angle, a, b, hit)) {
+        return false;
+    }
     reflected = reflectAngle(angle, angleOf(b - a));
     return true;
 }

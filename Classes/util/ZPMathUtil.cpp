@@ -62,9 +62,13 @@ bool ZPMathUtil::getLPIntersect(const std::vector<Vec2>& polygon, Vec2 p, float 
     bool found = false;
     for (size_t i = 0; i < polygon.size(); ++i) {
         Vec2 e0 = polygon[i], e1 = polygon[(i + 1) % polygon.size()];
-        if (!segmentsIntersect(p, end, e0, e1) || startsOn(p, e0, e1)) continue;
+        if (!segmentsIntersect(p, end, e0, e1) || startsOn(p, e0, e1)) {
+            continue;
+        }
         auto crossing = lineIntersection(p, end, e0, e1);
-        if (!crossing || crossing->distance(p) >= nearest) continue;
+        if (!crossing || crossing->distance(p) >= nearest) {
+            continue;
+        }
         nearest = crossing->distance(p);
         hit = *crossing;
         edge = static_cast<int>(i);
@@ -91,14 +95,17 @@ bool ZPMathUtil::getCirclePolygonIntersectPoint(Vec2 centre, float radius, float
     bool found = false;
     for (Vec2 start : starts) {
         found = getLPIntersect(polygon, start, angle, sideA, sideB, hit, edge);
-        if (found) break;
+        if (found) {
+            break;
+        }
     }
     if (found) {
         auto onPath = lineIntersection(sideA, sideB, centre, centre + direction(angle) * kRayLength);
-        if (onPath && onPath->distance(centre) < kFarAway)
+        if (onPath && onPath->distance(centre) < kFarAway) {
             crossing = *onPath;
-        else
+        } else {
             sideA = sideB = crossing = {};
+        }
     }
     newAngle = getLLReflectAngle(angle, sideA, sideB);
     adjustCirclePosition(angle, radius, 0, crossing, {}, newCentre);

@@ -14,7 +14,10 @@ const std::vector<int> kMenu = {0,  21, 1,  20, 11, 38, 39, 3,  14, 22, 41, 34, 
 
 std::vector<int> numbers(const std::vector<GameType>& games) {
     std::vector<int> out;
-    for (GameType game : games) out.push_back(toInt(game));
+    out.reserve(games.size());
+    for (GameType game : games) {
+        out.push_back(toInt(game));
+    }
     return out;
 }
 
@@ -29,7 +32,9 @@ TEST(GameInfoManager, HoldsEveryRowAndTheMenuOrder) {
     EXPECT_EQ(registry->gameInfos.size(), 38u);
     EXPECT_EQ(numbers(registry->allMenuGames), kMenu);
     EXPECT_EQ(numbers(registry->menuGames), kMenu);
-    for (GameType game : registry->allMenuGames) EXPECT_TRUE(registry->gameInfos.contains(game));
+    for (GameType game : registry->allMenuGames) {
+        EXPECT_TRUE(registry->gameInfos.contains(game));
+    }
     for (int unlisted : {31, 33}) {
         EXPECT_TRUE(registry->gameInfos.contains(static_cast<GameType>(unlisted)));
         EXPECT_EQ(std::count(kMenu.begin(), kMenu.end(), unlisted), 0);
@@ -106,9 +111,12 @@ TEST(GameInfoManager, EnglishRowsMatchTheirGames) {
 
 TEST(GameInfoManager, ReportNumbersAreUniqueWithGaps) {
     std::set<int> reports;
-    for (const auto& [type, info] : GameInfoManager::getInstance()->gameInfos)
+    for (const auto& [type, info] : GameInfoManager::getInstance()->gameInfos) {
         EXPECT_TRUE(reports.insert(info.reportNumber).second) << toInt(type);
-    for (int unused : {4, 6, 7, 38}) EXPECT_FALSE(reports.contains(unused));
+    }
+    for (int unused : {4, 6, 7, 38}) {
+        EXPECT_FALSE(reports.contains(unused));
+    }
 }
 
 TEST(GameInfoManager, ChineseRowsKeepCodesAndNumbers) {

@@ -25,8 +25,9 @@ TEST(UserData, FreshInstallReadsDefaults) {
         EXPECT_EQ(data().getValue(type), value) << static_cast<int>(type);
         EXPECT_EQ(data().getValueFloat(type), static_cast<float>(value));
     }
-    for (auto type : {GameObjectType::BestScore, GameObjectType::BestStars, GameObjectType::Entered})
+    for (auto type : {GameObjectType::BestScore, GameObjectType::BestStars, GameObjectType::Entered}) {
         EXPECT_EQ(data().getGameObjectValue(GameType::StickHero, type), 0);
+    }
     EXPECT_TRUE(data().getHeroUnlocked(0));
     EXPECT_FALSE(data().getHeroUnlocked(3));
     EXPECT_EQ(data().getStringValue(UserDataType::Coins), "");

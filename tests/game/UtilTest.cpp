@@ -13,9 +13,14 @@ Util& util() {
 }
 
 bool isDay(const std::string& text) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
-        if (!std::isdigit(static_cast<unsigned char>(text[i]))) return false;
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') {
+        return false;
+    }
+    for (size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        if (!std::isdigit(static_cast<unsigned char>(text[i]))) {
+            return false;
+        }
+    }
     return true;
 }
 
@@ -57,14 +62,17 @@ TEST(Util, FormatsTimes) {
         {360000000 + 61000, true, "99:01:01:00"},
         {360000000, false, "99:00:00"},
     };
-    for (auto [ms, hundredths, expected] : cases)
+    for (auto [ms, hundredths, expected] : cases) {
         EXPECT_EQ(util().turnToTimeFormat(ms, hundredths), expected) << ms;
+    }
     EXPECT_FLOAT_EQ(util().turnToTimeFloat(1500), 1.5f);
 }
 
 TEST(Util, RandomNumbersAreNeverNegative) {
     srand48(7);
-    for (int i = 0; i < 10000; ++i) ASSERT_GE(util().getRand() % 5, 0);
+    for (int i = 0; i < 10000; ++i) {
+        ASSERT_GE(util().getRand() % 5, 0);
+    }
 }
 
 TEST(Util, DatesAreLocalDays) {
