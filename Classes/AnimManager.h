@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Flow.h"
 #include "engine/render/Animation.h"
 
 /// A kind of hero animation. 1 to 15 exist once per hero skin; 16 has none.
@@ -58,8 +59,8 @@ public:
     /// Null when the animation is not cached.
     engine::Animation* getAnimationWithModel(const AnimModel& model);
     engine::Animation* getAnimation(AnimType type, int n);
-    engine::Action* getAnimate(AnimType type, int n);
-    engine::Action* getRepeatForever(AnimType type, int n);
+    engine::FiniteTimeAction* getAnimate(AnimType type, int n);
+    engine::RepeatForever* getRepeatForever(AnimType type, int n);
     engine::SpriteFrame* getAnimationFrameWithModel(const AnimModel& model, int i);
     engine::SpriteFrame* getAnimationFrame(AnimType type, int i, int n);
     /// Frames a to b (1-based, inclusive) of the cached animation, played once.
