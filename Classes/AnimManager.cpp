@@ -41,10 +41,10 @@ constexpr std::array<AnimRow, 19> kAnimRows = {{
 
 /// The order in which the loading screen registers the kinds.
 constexpr std::array<AnimType, 19> kLoadOrder = {
-    AnimType::Walk,     AnimType::Flappy,    AnimType::LeftUp,   AnimType::Stand,    AnimType::Up,
-    AnimType::Right,    AnimType::BodyDead,  AnimType::Down,     AnimType::Jump,     AnimType::FaceUp,
-    AnimType::FaceDown, AnimType::FaceRight, AnimType::FaceDie,  AnimType::Needle,   AnimType::Slide,
-    AnimType::ColorNinja, AnimType::SwingFly, AnimType::LaJump,  AnimType::TtJump,
+    AnimType::Walk,       AnimType::Flappy,    AnimType::LeftUp,  AnimType::Stand,  AnimType::Up,
+    AnimType::Right,      AnimType::BodyDead,  AnimType::Down,    AnimType::Jump,   AnimType::FaceUp,
+    AnimType::FaceDown,   AnimType::FaceRight, AnimType::FaceDie, AnimType::Needle, AnimType::Slide,
+    AnimType::ColorNinja, AnimType::SwingFly,  AnimType::LaJump,  AnimType::TtJump,
 };
 
 constexpr int kEnemyColours = 4;
@@ -81,8 +81,8 @@ AnimModel AnimManager::getAnimModel(AnimType type, int n) {
         if (row.type != type) {
             continue;
         }
-        std::string prefix = isHeroPose(type) ? std::to_string(n) + "_" + std::string(row.prefix)
-                                              : fillNumber(row.prefix, n);
+        std::string prefix =
+            isHeroPose(type) ? std::to_string(n) + "_" + std::string(row.prefix) : fillNumber(row.prefix, n);
         return {prefix, row.first, row.last, row.fps};
     }
     return {};

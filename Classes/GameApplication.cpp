@@ -19,11 +19,21 @@ constexpr const char* kEnterForeground = "EVENT_ENTERFOREGROUND";
 
 std::vector<std::string> searchPaths(bool chinese) {
     std::string folder = std::string("res/") + kResourceFolder;
-    return {"res",          "fonts",      "res/plist",   "res/sound",
-            "res/music",    "res/helper", "res/scenes",  "res/other",
-            folder,         folder + (chinese ? "/cn" : "/en"),
+    return {"res",
+            "fonts",
+            "res/plist",
+            "res/sound",
+            "res/music",
+            "res/helper",
+            "res/scenes",
+            "res/other",
+            folder,
+            folder + (chinese ? "/cn" : "/en"),
             chinese ? "res/other/cn" : "res/other/en",
-            "res/games/1",  "res/games/2", "res/games/8", "res/games/global",
+            "res/games/1",
+            "res/games/2",
+            "res/games/8",
+            "res/games/global",
             "and_music"};
 }
 

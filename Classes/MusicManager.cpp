@@ -11,18 +11,18 @@
 namespace {
 
 constexpr std::array<std::string_view, 46> kEffectFiles = {
-    "sound_jump01.mp3",     "sound_jump02.mp3",      "sound_jump03.mp3",       "sound_gl_jump03.mp3",
-    "sound_gl_downcount.mp3", "sound_gl_fly01.mp3",  "sound_gl_fly02.mp3",     "sound_bump01.mp3",
-    "sound_bump02.mp3",     "sound_bump03.mp3",      "sound_gl_swingfly.mp3",  "sound_gl_coin.mp3",
-    "sound_gl_button.mp3",  "sound_gl_choosegame.mp3", "sound_gl_newrecord.mp3", "sound_gl_power.mp3",
-    "sound_gl_slide.mp3",   "sound_gl_score.mp3",    "sound_gl_star.mp3",      "sound_gl_hit.mp3",
-    "sound_gl_perfect.mp3", "sound_gl_kick.mp3",     "sound_la_fast.mp3",      "sound_gl_power.mp3",
-    "sound_gl_gather.mp3",  "sound_gl_huo01.mp3",    "sound_gl_huo02.mp3",     "sound_gl_die.mp3",
-    "sound_la_clear.mp3",   "sound_la_crazy.mp3",    "sound_la_doublejump.mp3", "sound_la_drop.mp3",
-    "sound_la_fast.mp3",    "sound_la_left.mp3",     "sound_la_newrole.mp3",   "sound_la_right.mp3",
-    "sound_tt_tocube.mp3",  "sound_tt_doublejump.mp3", "sound_tt_bonus.mp3",   "sound_fl_open.mp3",
-    "sound_or_run01.mp3",   "sound_or_run02.mp3",    "sound_ob_hole.mp3",      "sound_ob_jump.mp3",
-    "sound_cg_pipe01.mp3",  "sound_cg_pipe02.mp3",
+    "sound_jump01.mp3",       "sound_jump02.mp3",        "sound_jump03.mp3",        "sound_gl_jump03.mp3",
+    "sound_gl_downcount.mp3", "sound_gl_fly01.mp3",      "sound_gl_fly02.mp3",      "sound_bump01.mp3",
+    "sound_bump02.mp3",       "sound_bump03.mp3",        "sound_gl_swingfly.mp3",   "sound_gl_coin.mp3",
+    "sound_gl_button.mp3",    "sound_gl_choosegame.mp3", "sound_gl_newrecord.mp3",  "sound_gl_power.mp3",
+    "sound_gl_slide.mp3",     "sound_gl_score.mp3",      "sound_gl_star.mp3",       "sound_gl_hit.mp3",
+    "sound_gl_perfect.mp3",   "sound_gl_kick.mp3",       "sound_la_fast.mp3",       "sound_gl_power.mp3",
+    "sound_gl_gather.mp3",    "sound_gl_huo01.mp3",      "sound_gl_huo02.mp3",      "sound_gl_die.mp3",
+    "sound_la_clear.mp3",     "sound_la_crazy.mp3",      "sound_la_doublejump.mp3", "sound_la_drop.mp3",
+    "sound_la_fast.mp3",      "sound_la_left.mp3",       "sound_la_newrole.mp3",    "sound_la_right.mp3",
+    "sound_tt_tocube.mp3",    "sound_tt_doublejump.mp3", "sound_tt_bonus.mp3",      "sound_fl_open.mp3",
+    "sound_or_run01.mp3",     "sound_or_run02.mp3",      "sound_ob_hole.mp3",       "sound_ob_jump.mp3",
+    "sound_cg_pipe01.mp3",    "sound_cg_pipe02.mp3",
 };
 
 constexpr int kGameTracks = 10;
