@@ -33,6 +33,7 @@ public:
 protected:
     void finish() { done_ = true; }
     Node* target_ = nullptr;
+    unsigned turn_ = 0;  // changes on every start and stop, so composites see one from inside
 
 private:
     int tag_ = kNoTag;

@@ -4,11 +4,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "engine/actions/Action.h"
 
 namespace engine {
 
-class Action;
 class Node;
 
 class ActionManager {

@@ -95,6 +95,8 @@ private:
     std::vector<std::function<void()>> posted_;
 };
 
-inline Director& director() { return Director::instance(); }
+inline Director& director() {
+    return Director::instance();
+}
 
 }  // namespace engine

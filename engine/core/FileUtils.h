@@ -30,6 +30,8 @@ private:
     std::string writable_ = "./";
 };
 
-inline FileUtils& files() { return FileUtils::instance(); }
+inline FileUtils& files() {
+    return FileUtils::instance();
+}
 
 }  // namespace engine

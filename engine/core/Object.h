@@ -2,6 +2,7 @@
 // drained at the end of each frame, the counted holder Ref<T> and the two-phase create<T>.
 #pragma once
 
+#include <cstddef>
 #include <utility>
 #include <vector>
 
@@ -50,7 +51,9 @@ public:
     Ref(const Ref& other) : object_(other.object_) { hold(); }
     Ref(Ref&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
     template <class U>
-    Ref(const Ref<U>& other) : object_(other.get()) { hold(); }
+    Ref(const Ref<U>& other) : object_(other.get()) {
+        hold();
+    }
     ~Ref() { drop(); }
 
     Ref& operator=(Ref other) noexcept {

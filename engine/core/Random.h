@@ -11,7 +11,7 @@ namespace engine {
 class Rand48 {
 public:
     void seed(long value) { state_ = (uint64_t(uint32_t(value)) << 16) | 0x330E; }
-    long next() { return long(advance() >> 17); }        // lrand48: [0, 2^31)
+    long next() { return long(advance() >> 17); }                                  // lrand48: [0, 2^31)
     double nextDouble() { return double(advance()) / double(uint64_t(1) << 48); }  // drand48
 
 private:

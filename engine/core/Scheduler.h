@@ -49,7 +49,7 @@ private:
         bool update = false, dead = false;
     };
     void run(Timer& timer, float dt);
-    bool fire(Timer& timer);
+    bool fire(Timer& timer, float dt);
     bool waits(const Timer& timer) const;
     Timer* find(const Node* owner, const std::string& key, bool update) const;
     void compact();

@@ -7,11 +7,19 @@
 
 #include "engine/core/Geometry.h"
 #include "engine/render/Display.h"
+#include "engine/scene/Node.h"
 
 namespace engine {
 
 class Renderer {
 public:
+    /// Visits a subtree and draws what it submits: by global z, then in tree order.
+    void drawTree(Node* root, const Affine& parentWorld);
+    /// The nodes that a draw of this subtree would draw, in order, with their world transforms.
+    std::vector<std::pair<Node*, Affine>> order(Node* root);
+    /// Called by Node::visit for each node that shows.
+    void submit(Node* node, const Affine& world) { items_.push_back({node->globalZ(), node, world}); }
+
     void begin(Display* display, Size design, Size window, Color4F clear);
     void end();
 
@@ -30,6 +38,12 @@ public:
     Affine toWindow() const { return toWindow_; }
 
 private:
+    struct Item {
+        float z;
+        Node* node;
+        Affine world;
+    };
+    std::vector<Item> items_;
     Display* display_ = nullptr;
     Size design_, window_;
     Affine toWindow_;

@@ -17,10 +17,14 @@ public:
     Texture* texture() const { return texture_; }
     Rect rect() const { return rect_; }
     Size size() const { return rect_.size; }
+    /// The name it was found by: its atlas key, or its file.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
 
 private:
     Ref<Texture> texture_;
     Rect rect_;
+    std::string name_;
 };
 
 /// The frames of the loaded atlases, by name.

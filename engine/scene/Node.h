@@ -99,7 +99,7 @@ public:
 
     // Transforms.
     Affine localTransform() const;
-    Affine worldTransform() const;     // to the scene (design units)
+    Affine worldTransform() const;  // to the scene (design units)
     Affine parentToWorld() const;
     Vec2 convertToWorld(Vec2 local) const { return worldTransform().apply(local); }
     Vec2 convertToLocal(Vec2 world) const { return worldTransform().inverted().apply(world); }
@@ -159,9 +159,9 @@ public:
     /// The colour with opacity, premultiplied, for vertices.
     uint32_t vertexColour() const;
 
-protected:
     Node();
-    void setDirty() { transformValid_ = false; }
+
+protected:
     void sortChildren() const;
 
 private:
@@ -190,8 +190,6 @@ private:
     mutable std::vector<Node*> children_;
     mutable bool childrenSorted_ = true;
     uint64_t arrival_ = 0;
-    mutable Affine transform_;
-    mutable bool transformValid_ = false;
     PhysicsBody* body_ = nullptr;
     friend class PhysicsBody;
 };

@@ -45,9 +45,9 @@ public:
 
     void draw(Renderer& renderer, const Affine& world) override;
 
-protected:
     Sprite();
 
+protected:
 private:
     Ref<SpriteFrame> frame_;
     std::string picture_;
