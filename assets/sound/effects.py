@@ -153,7 +153,7 @@ EFFECTS = {
     "sound_gl_gather.mp3": {
         "level": "soft",
         "parts": [
-            T(0, 1, dur=1.5, f=(180, 720), wave="organ", a=0.05, trem=(12, 0.4), r=0.05),
+            T(0, 1, dur=1.5, f=(180, 720), wave="organ", a=0.008, trem=(12, 0.4), r=0.05),
             T(0, 0.3, dur=1.5, f=(360, 1440), wave="sine", a=0.2, trem=(18, 0.5), r=0.05),
         ],
     },
