@@ -152,6 +152,14 @@ def plan(cache):
     return jobs
 
 
+def prune(cache, current):
+    """Removes cached files that a newer source of the same name has replaced."""
+    names = {path.name.split(".")[0] for path in current}
+    for path in cache.iterdir():
+        if path.name.split(".")[0] in names and path not in current:
+            path.unlink()
+
+
 def build(out, cache, workers):
     cache.mkdir(parents=True, exist_ok=True)
     jobs = plan(cache)
@@ -164,6 +172,7 @@ def build(out, cache, workers):
         dest = out / "res" / job[4]
         dest.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(job[3], dest)
+    prune(cache, {job[3] for job in jobs})
     return sum(1 for _, built in results if built is True), len(jobs)
 
 

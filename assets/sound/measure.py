@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Measures the built music and effects, since nobody here can listen to them.
 
-Prints one line per file and fails (exit 1) when a file is missing, silent, clips, starts late,
+Prints one line per file and fails (exit 1) when a file is missing, not in the format its name
+says (AAC in MP4 for .m4a, MPEG layer 3 for .mp3), silent, clips, starts late,
 is too much like another, when the tunes' loudness spreads over more than 2 LU, when a tune
 steps at its loop point or lasts outside 30-60 s, or when a score is out of time or key.
 Usage: measure.py DIR  (the resource root given to build_sound.py --out)
@@ -39,10 +40,13 @@ def decode(path, channels):
     return samples
 
 
-def rate_of(path):
-    out = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "stream=sample_rate", "-of", "csv=p=0", str(path)],
-                         capture_output=True, text=True, check=True).stdout
-    return int(out.split()[0])
+def probe(path):
+    """Sample rate, codec and container of the first stream."""
+    cmd = ["ffprobe", "-v", "error", "-show_entries", "stream=sample_rate,codec_name:format=format_name",
+           "-of", "default=nw=1", str(path)]
+    out = subprocess.run(cmd, capture_output=True, text=True, check=True).stdout
+    fields = dict(line.split("=", 1) for line in out.split())
+    return int(fields["sample_rate"]), fields["codec_name"], fields["format_name"]
 
 
 def lufs(path):
@@ -99,12 +103,14 @@ def played_measures(path):
 def measure(args):
     path, kind = args
     channels = 2 if kind == "tune" else 1
-    rate, samples = rate_of(path), decode(path, channels)
+    rate, codec, container = probe(path)
+    samples = decode(path, channels)
     mono = samples[::channels] if kind == "effect" else samples[:: 2 * 4]
     threshold = 10 ** (START_DB / 20)
     first = next((i // channels for i, x in enumerate(samples) if abs(x) > threshold), None)
     row = {"name": path.name, "kind": kind, "seconds": len(samples) / channels / rate,
            "peak": db(max(map(abs, samples))), "start_ms": None if first is None else first / rate * 1000,
+           "format_ok": (codec, "mp4" in container) == ("aac", True) if kind == "tune" else (codec, container) == ("mp3", "mp3"),
            "features": features(mono, rate if kind == "effect" else rate / 4)}
     if kind == "tune":
         row["lufs"] = lufs(path)
@@ -122,7 +128,7 @@ def nearest(rows):
 
 
 def judge(row, expected_peak):
-    faults = []
+    faults = [] if row["format_ok"] else ["wrong format"]
     if row["start_ms"] is None:
         faults.append("silent")
     elif row["start_ms"] > START_MS:
