@@ -22,9 +22,13 @@ struct Outcome {
 Outcome run(const std::string& command) {
     Outcome result{-1, {}};
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
-    if (pipe == nullptr) return result;
+    if (pipe == nullptr) {
+        return result;
+    }
     char buffer[4096];
-    while (fgets(buffer, sizeof buffer, pipe) != nullptr) result.output += buffer;
+    while (fgets(buffer, sizeof buffer, pipe) != nullptr) {
+        result.output += buffer;
+    }
     result.status = pclose(pipe);
     return result;
 }
