@@ -123,21 +123,60 @@ def shaded(canvas, d, fill, shade, width, offset=(-10, -10), shift_d=None):
                path(d, fill="none", width=width))
 
 
+def _clip_segment(p, q, x0, y0, x1, y1):
+    """The part of segment p-q inside the box (Liang-Barsky), or None."""
+    t0, t1 = 0.0, 1.0
+    dx, dy = q[0] - p[0], q[1] - p[1]
+    for den, num in ((-dx, p[0] - x0), (dx, x1 - p[0]), (-dy, p[1] - y0), (dy, y1 - p[1])):
+        if den == 0:
+            if num < 0:
+                return None
+            continue
+        t = num / den
+        if den < 0:
+            t0 = max(t0, t)
+        else:
+            t1 = min(t1, t)
+    if t0 >= t1:
+        return None
+    return (p[0] + dx * t0, p[1] + dy * t0), (p[0] + dx * t1, p[1] + dy * t1)
+
+
 def hatch(x0, y0, x1, y1, gap, angle_deg=45, width=3.0, color=style.INK, opacity=0.35,
           clip=""):
-    """Parallel short strokes filling a box, for texture inside a shape."""
+    """Parallel strokes filling a box, for texture inside a shape."""
     lines = []
     a = math.radians(angle_deg)
     dx, dy = math.cos(a), math.sin(a)
     span = (x1 - x0) + (y1 - y0)
-    k = -span
+    k = -span + gap / 2
     while k < span:
         cx, cy = (x0 + x1) / 2 + k * -dy, (y0 + y1) / 2 + k * dx
-        lines.append(f"M{f(cx - dx * span)},{f(cy - dy * span)} "
-                     f"L{f(cx + dx * span)},{f(cy + dy * span)}")
+        seg = _clip_segment((cx - dx * span, cy - dy * span), (cx + dx * span, cy + dy * span),
+                            x0, y0, x1, y1)
+        if seg:
+            (ax, ay), (bx, by) = seg
+            lines.append(f"M{f(ax)},{f(ay)} L{f(bx)},{f(by)}")
         k += gap
     return (f'<g {clip}><path d="{"".join(lines)}" fill="none" stroke="{color}" '
             f'stroke-width="{f(width)}" stroke-opacity="{opacity}" {ROUND}/></g>')
+
+
+def rrect_d(x, y, w, h, r, rng=None, bow=0.0):
+    """Rounded rectangle path: round corners, edges bowed a little off straight."""
+    r = min(r, w / 2, h / 2)
+
+    def b():
+        return rng.uniform(-bow, bow) if rng else 0.0
+
+    return (f"M{f(x + r)},{f(y)} Q{f(x + w / 2)},{f(y + b())} {f(x + w - r)},{f(y)} "
+            f"A{f(r)},{f(r)} 0 0 1 {f(x + w)},{f(y + r)} "
+            f"Q{f(x + w + b())},{f(y + h / 2)} {f(x + w)},{f(y + h - r)} "
+            f"A{f(r)},{f(r)} 0 0 1 {f(x + w - r)},{f(y + h)} "
+            f"Q{f(x + w / 2)},{f(y + h + b())} {f(x + r)},{f(y + h)} "
+            f"A{f(r)},{f(r)} 0 0 1 {f(x)},{f(y + h - r)} "
+            f"Q{f(x + b())},{f(y + h / 2)} {f(x)},{f(y + r)} "
+            f"A{f(r)},{f(r)} 0 0 1 {f(x + r)},{f(y)}Z")
 
 
 def strokes(segments, width, color=style.INK, opacity=1.0):
