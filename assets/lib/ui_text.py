@@ -72,8 +72,11 @@ WORDS = {
     "tryagainlater": ("Try again later", "请稍后再试"),
     "selected": ("Selected", "已选择"),
     "select": ("Select", "选择"),
-    "notice": ("", "抵制不良游戏  拒绝盗版游戏  注意自我保护  谨防受骗上当"),
 }
+
+# The two lines of the play-time notice shown on the Chinese loading screen.
+NOTICE_LINES = ["抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。",
+                "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。"]
 
 # The seven heroes' names, by hero id.
 HERO_NAMES = [
