@@ -80,13 +80,13 @@ NOTICE_LINES = ["抵制不良游戏，拒绝盗版游戏。注意自我保护，
 
 # The seven heroes' names, by hero id.
 HERO_NAMES = [
-    ("Wicky", "小烛"),
-    ("Skye", "阿蓝"),
-    ("Posy", "花花"),
-    ("Sprout", "豆芽"),
-    ("Dapper", "绅士"),
-    ("Shade", "小影"),
-    ("Goldie", "金冠"),
+    ("Dorvin", "多文"),
+    ("Skye", "小天"),
+    ("Posy", "波西"),
+    ("Fennel", "小茴"),
+    ("Mauve", "紫绅"),
+    ("Kip", "阿奇"),
+    ("Regalia", "金冠"),
 ]
 
 

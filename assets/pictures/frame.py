@@ -99,6 +99,9 @@ def gl_board():
     clip = c.clip(board)
     c.add(hatch(20, 150, 110, 240, 16, 45, 3, clip=clip), hatch(700, 700, 790, 790, 16, 45, 3,
                                                                   clip=clip))
+    grain = darken(style.EARTH, 0.72)
+    c.add(strokes([[(300, 166), (380, 168)], [(470, 765), (560, 767)], [(34, 420), (35, 480)],
+                   [(765, 300), (766, 350)], [(120, 772), (170, 771)]], 4, color=grain))
     for x in (190, 610):
         c.add(path(smooth_d(ellipse_pts(x, 170, 13, 13, 10)), fill=style.REWARD, width=sw * 0.8))
     return c.svg()

@@ -15,7 +15,7 @@ from lib.ui_draw import (Canvas, darken, ellipse_pts, hatch, lighten, line_d, pa
 from lib.ui_hero import hero_back, hero_front
 
 ATLAS = 4
-TILE_ATLAS = 9
+TILE_ATLAS = 1   # with the stars and dots of the home grid, so the grid batches
 CUBE_W, CUBE_H = 288, 331
 CUBE_SW = style.stroke_for(150 / 288)
 ICON_SW = style.stroke_for(0.44)
@@ -186,14 +186,14 @@ def tile(manual):
               (230, 194), (180, 148)] if manual else
              [(20, 290), (120, 290), (220, 290), (320, 290), (70, 244), (170, 244), (270, 244),
               (120, 198), (220, 198), (170, 152)])
-    inner = [f'<g {clip}>',
-             path(smooth_d(ellipse_pts(96, 96, 36, 20, 12)), fill=WHITE, stroke="#9d978c", width=3)]
+    inner = [f'<g {clip}>']
+    if not manual:
+        inner.append(path(smooth_d(ellipse_pts(96, 96, 36, 20, 12)), fill=WHITE, stroke="#9d978c",
+                          width=3))
     for x, y in sorted(spots, key=lambda p: p[1]):
         inner.append(f'<g transform="translate({f(x)},{f(y)}) scale({k})">'
                      f'{cube_markup(c, (x + y) % 3 + 1, style.SAFE, 6.0 / k)}</g>')
     if manual:
-        arc = [(232, 196), (226, 150), (210, 128), (190, 140)]
-        inner.append(strokes([arc], 5, opacity=0.55).replace("/>", ' stroke-dasharray="2 14"/>'))
         inner.append(hero_front(2, 164, 62, 0.5, 6.0, random.Random(9), lean=-0.4, mood="oh",
                                 pose="jump"))
         for x, d in ((300, 1), (100, -1)):
