@@ -64,8 +64,8 @@ def face_of(lang):
 WORDS = {
     "title": ("Tumblewick", "图布维克"),
     "best": ("Best", "最高"),
-    "newrecord": ("New record!", "新纪录!"),
-    "perfect": ("Perfect!", "完美!"),
+    "newrecord": ("New record!", "新纪录！"),
+    "perfect": ("Perfect!", "完美！"),
     "timeover": ("Time over", "时间到"),
     "paused": ("Paused", "暂停"),
     "heroes": ("Heroes", "英雄"),

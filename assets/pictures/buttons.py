@@ -51,10 +51,8 @@ def close_icon(c, cx, cy, r, sw):
 
 
 def tick_icon(c, cx, cy, r, sw):
-    c.add(strokes([[(cx - r * 0.42, cy + r * 0.02), (cx - r * 0.1, cy + r * 0.34),
-                    (cx + r * 0.44, cy - r * 0.32)]], sw * 2.2, color=WHITE),
-          strokes([[(cx - r * 0.42, cy + r * 0.02), (cx - r * 0.1, cy + r * 0.34),
-                    (cx + r * 0.44, cy - r * 0.32)]], sw * 0.9, color=style.INK))
+    tick = [(cx - r * 0.42, cy + r * 0.02), (cx - r * 0.1, cy + r * 0.34), (cx + r * 0.44, cy - r * 0.32)]
+    c.add(strokes([tick], sw * 3.2), strokes([tick], sw * 1.3, color=WHITE))
 
 
 def home_icon(c, cx, cy, r, sw):

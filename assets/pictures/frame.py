@@ -88,22 +88,22 @@ def gl_board():
     c = Canvas(800, 1040, 13)
     sw = style.stroke_for(1.0)
     for x in (190, 610):
-        c.add(strokes([[(x - 40, 2), (x - 10, 80), (x, 172)]], sw * 1.3, color="#8a6e4b"),
-              strokes([[(x - 40, 2), (x - 10, 80), (x, 172)]], sw * 0.3, color=style.INK))
+        c.add(strokes([[(x - 40, 2), (x - 10, 80), (x, 160)]], sw * 1.3, color="#8a6e4b"),
+              strokes([[(x - 40, 2), (x - 10, 80), (x, 160)]], sw * 0.3, color=style.INK))
     board = rrect_d(20, 150, 760, 636, 48, c.rng, 4.8)
     c.add(path(rrect_d(30, 162, 760, 636, 48), fill=style.INK, stroke=None,
                extra='fill-opacity="0.16"'))
     shaded(c, board, style.EARTH, darken(style.EARTH, 0.88), sw, offset=(-10, -14))
-    inner = rrect_d(50, 186, 700, 568, 28, c.rng, 4)
+    inner = rrect_d(40, 168, 720, 604, 24, c.rng, 4)
     shaded(c, inner, "#fffdf6", darken(style.PAPER, 0.95), sw * 0.8, offset=(8, 10))
     clip = c.clip(board)
-    c.add(hatch(20, 150, 110, 240, 16, 45, 3, clip=clip), hatch(700, 700, 790, 790, 16, 45, 3,
+    c.add(hatch(20, 150, 70, 200, 14, 45, 3, clip=clip), hatch(730, 736, 780, 786, 14, 45, 3,
                                                                   clip=clip))
     grain = darken(style.EARTH, 0.72)
-    c.add(strokes([[(300, 166), (380, 168)], [(470, 765), (560, 767)], [(34, 420), (35, 480)],
-                   [(765, 300), (766, 350)], [(120, 772), (170, 771)]], 4, color=grain))
+    c.add(strokes([[(300, 158), (380, 159)], [(470, 779), (560, 780)], [(29, 420), (30, 480)],
+                   [(770, 300), (771, 350)], [(120, 779), (170, 778)]], 4, color=grain))
     for x in (190, 610):
-        c.add(path(smooth_d(ellipse_pts(x, 170, 13, 13, 10)), fill=style.REWARD, width=sw * 0.8))
+        c.add(path(smooth_d(ellipse_pts(x, 159, 10, 10, 10)), fill=style.REWARD, width=sw * 0.8))
     return c.svg()
 
 

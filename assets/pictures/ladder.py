@@ -95,9 +95,9 @@ def badge(c, fill):
 def icon_life():
     c = Canvas(150, 150, 110)
     badge(c, style.REWARD)
-    c.add(hero_front(0, 24, 40, 0.36, ICON_SW * 0.7, random.Random(5)))
-    c.add(strokes([[(112, 28), (112, 60)], [(96, 44), (128, 44)]], ICON_SW * 2.0),
-          strokes([[(112, 28), (112, 60)], [(96, 44), (128, 44)]], ICON_SW * 0.8, color=WHITE))
+    c.add(hero_front(0, 14, 20, 0.5, ICON_SW * 0.7, random.Random(5)))
+    plus = [[(120, 22), (120, 50)], [(106, 36), (134, 36)]]
+    c.add(strokes(plus, ICON_SW * 1.9), strokes(plus, ICON_SW * 0.75, color=WHITE))
     return c.svg()
 
 
@@ -161,11 +161,11 @@ def footprints():
     c = Canvas(160, 100, 116)
     for cx, cy in ((52, 38), (108, 66)):
         sole = smooth_d(ellipse_pts(cx, cy, 24, 13, 12, -0.5))
-        c.add(path(sole, fill=style.INK, stroke=None, extra='fill-opacity="0.35"'))
+        c.add(path(sole, fill=style.INK, stroke=None, extra='fill-opacity="0.45"'))
         for k in range(3):
             tx, ty = cx - 24 + k * 3, cy - 16 + k * 7
             c.add(path(smooth_d(ellipse_pts(tx, ty - 4, 5, 4, 8)), fill=style.INK, stroke=None,
-                       extra='fill-opacity="0.35"'))
+                       extra='fill-opacity="0.45"'))
     return c.svg()
 
 

@@ -189,13 +189,14 @@ def hit_star():
 
 
 def attack_flash():
-    """A punch flash: a fan of wedges bursting to the right."""
+    """A punch flash: a burst whose spikes point to the right."""
     c = Canvas(100, 100, 87)
     sw = 3.0
-    fan = line_d([(4, 50), (60, 8), (56, 32), (96, 30), (70, 50), (96, 70), (56, 68), (60, 92)])
-    c.add(path(fan, fill=style.REWARD, width=sw),
-          path(line_d([(20, 50), (54, 30), (52, 44), (74, 50), (52, 56), (54, 70)]), fill=WHITE,
-               stroke=None))
+    burst = line_d([(6, 38), (36, 34), (24, 8), (62, 28), (96, 50), (62, 72), (24, 92), (36, 66),
+                    (6, 62), (22, 50)])
+    core = line_d([(30, 44), (48, 42), (44, 28), (66, 42), (82, 50), (66, 58), (44, 72), (48, 58),
+                   (30, 56), (38, 50)])
+    c.add(path(burst, fill=style.REWARD, width=sw), path(core, fill=WHITE, stroke=None))
     return c.svg()
 
 
