@@ -91,7 +91,8 @@ def hero_name(hero, lang):
     en, cn = HERO_NAMES[hero]
     text = cn if lang == "cn" else en
     face = face_of(lang)
-    size = fit_size(text, face, 380, 100, 12)
+    # One size for all seven, so the cards match as they slide past.
+    size = min(fit_size(n[1] if lang == "cn" else n[0], face, 380, 100, 12) for n in HERO_NAMES)
     c.add(shadowed(text, face, 198, 58, size, WAX[hero], 12, drop=(4, 5)))
     return c.svg()
 
