@@ -91,7 +91,7 @@ def gl_board():
         c.add(strokes([[(x - 40, 2), (x - 10, 80), (x, 160)]], sw * 1.3, color="#8a6e4b"),
               strokes([[(x - 40, 2), (x - 10, 80), (x, 160)]], sw * 0.3, color=style.INK))
     board = rrect_d(20, 150, 760, 636, 48, c.rng, 4.8)
-    c.add(path(rrect_d(30, 162, 760, 636, 48), fill=style.INK, stroke=None,
+    c.add(path(rrect_d(30, 160, 760, 630, 48), fill=style.INK, stroke=None,
                extra='fill-opacity="0.16"'))
     shaded(c, board, style.EARTH, darken(style.EARTH, 0.88), sw, offset=(-10, -14))
     inner = rrect_d(40, 168, 720, 604, 24, c.rng, 4)

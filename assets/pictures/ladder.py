@@ -170,7 +170,7 @@ def footprints():
 
 
 def _tile_frame(c, sky):
-    card = rrect_d(8, 34, 384, 358, 40)
+    card = rrect_d(8, 38, 384, 354, 40)
     clip = c.clip(card)
     c.add(path(card, fill=sky, stroke=None))
     return card, clip
