@@ -72,18 +72,18 @@ def cloud(n):
 def mountain(n):
     """Pale hills on the bottom edge; the lowest 80 may be hidden, so nothing lives there."""
     c = Canvas(540, 480, 76 + n)
-    fill = lighten(style.GREEN, 0.6) if n == 1 else lighten(style.SAFE, 0.65)
+    fill = lighten(style.GREEN, 0.66) if n == 1 else lighten(style.SAFE, 0.72)
     if n == 1:
-        pts = [(0, 480), (0, 380), (90, 250), (170, 140), (230, 110), (300, 160), (380, 250),
-               (470, 320), (540, 360), (540, 480)]
+        pts = [(0, 480), (0, 440), (40, 390), (110, 250), (180, 140), (236, 112), (300, 160),
+               (380, 250), (460, 340), (510, 400), (540, 440), (540, 480)]
     else:
-        pts = [(0, 480), (0, 300), (70, 190), (140, 70), (190, 50), (250, 110), (320, 220),
-               (380, 180), (430, 160), (490, 210), (540, 270), (540, 480)]
+        pts = [(0, 480), (0, 440), (50, 360), (110, 190), (160, 80), (200, 60), (250, 110),
+               (320, 220), (380, 190), (430, 176), (480, 250), (520, 380), (540, 440), (540, 480)]
     d = smooth_d(wobble(pts, c.rng, 2))
     clip = c.clip(d)
     c.add(path(d, fill=fill, stroke=None),
           f'<g {clip}>{path(d, fill=darken(fill, 0.94), stroke=None, extra=SHIFT)}</g>',
-          path(smooth_d(pts[1:-1], closed=False), fill="none", stroke=darken(fill, 0.72), width=4))
+          path(smooth_d(pts[1:-1], closed=False), fill="none", stroke=darken(fill, 0.78), width=4))
     c.add(strokes([[(200, 230), (220, 212)], [(230, 260), (248, 244)], [(120, 320), (140, 302)]] if
                   n == 1 else [[(160, 170), (178, 152)], [(190, 200), (208, 184)],
                                [(420, 250), (438, 234)]], 3, color=darken(fill, 0.72)))
