@@ -122,6 +122,11 @@ def av_board():
                        (20, 720)])
     c.add(f'<g {clip}>{path(ground, fill=lighten(style.SAFE, 0.5), stroke=None)}'
           f'{hatch(40, 610, 492, 690, 26, 60, 3, opacity=0.18)}</g>')
+    puffs = [(82, 446, 20), (108, 436, 26), (134, 448, 18)]
+    c.add(f'<g {clip}>' + "".join(path(smooth_d(ellipse_pts(x, y, r, r * 0.8, 12)), fill=WHITE,
+                                       stroke="#9d978c", width=6) for x, y, r in puffs)
+          + "".join(path(smooth_d(ellipse_pts(x, y, r, r * 0.8, 12)), fill=WHITE, stroke=None)
+                    for x, y, r in puffs) + "</g>")
     c.add(path(sky, fill="none", width=sw * 0.8))
     c.add(path(smooth_d(ellipse_pts(270, 590, 110, 18, 14)), fill=style.INK, stroke=None,
                extra='fill-opacity="0.14"'))
