@@ -75,8 +75,7 @@ WORDS = {
 }
 
 # The two lines of the play-time notice shown on the Chinese loading screen.
-NOTICE_LINES = ["抵制不良游戏，拒绝盗版游戏。注意自我保护，谨防受骗上当。",
-                "适度游戏益脑，沉迷游戏伤身。合理安排时间，享受健康生活。"]
+NOTICE_LINES = ["抵制不良游戏，拒绝盗版游戏。", "注意自我保护，谨防受骗上当。"]
 
 # The seven heroes' names, by hero id.
 HERO_NAMES = [

@@ -34,7 +34,7 @@ def cube_markup(c, variant, top_fill, sw, marks=""):
     clip = c.clip(line_d(RIGHT))
     out.append(hatch(150, 170, 281, 324, 26, -60 + variant * 8, sw * 0.35, opacity=0.3, clip=clip))
     if variant == 3:
-        out.append(strokes([[(40, 150), (62, 178), (54, 206), (78, 236)]], sw * 0.45))
+        out.append(strokes([[(44, 170), (60, 190), (54, 212)]], sw * 0.4, opacity=0.7))
     out.append(path(top, fill=top_fill, stroke=None))
     shade = line_d([(144, 163), (281, 85), (258, 98), (144, 150), (30, 98), (7, 85)])
     out.append(path(shade, fill=darken(top_fill, 0.9), stroke=None))
