@@ -5,8 +5,7 @@ face, stick arms and legs, and a flame that leans the way the hero moves.
 """
 
 from . import style
-from .ui_draw import (darken, ellipse_pts, line_d, path, rrect_pts, smooth_d, strokes,
-                      wobble, f)
+from .ui_draw import (darken, ellipse_pts, line_d, path, rrect_d, smooth_d, strokes, f)
 
 WAX = ["#ffffff", style.BLUE, style.PINK, style.GREEN, style.PURPLE, style.SAFE, style.REWARD]
 DRIP = [style.EARTH] + ["#ffffff"] * 6
@@ -14,14 +13,14 @@ FLAME = "#ffa63d"
 
 
 def _drip_d(x0, x1, y, depth):
-    """The melted wax cap: a band over the top with three rounded drips."""
+    """The melted wax cap's lower edge with three rounded drips, closed over the top."""
     w = x1 - x0
-    pts = [(x0, y + depth * 0.2), (x0 + w * 0.02, y - depth * 0.35), (x0 + w * 0.5, y - depth * 0.5),
-           (x1 - w * 0.02, y - depth * 0.35), (x1, y + depth * 0.3), (x1 - w * 0.12, y + depth * 0.9),
-           (x1 - w * 0.22, y + depth * 0.35), (x1 - w * 0.36, y + depth * 0.5),
-           (x0 + w * 0.5, y + depth * 1.25), (x0 + w * 0.38, y + depth * 0.45),
-           (x0 + w * 0.2, y + depth * 0.55), (x0 + w * 0.1, y + depth * 1.05)]
-    return smooth_d(pts)
+    edge = [(x0 - 4, y + depth * 0.35), (x0 + w * 0.12, y + depth * 1.0), (x0 + w * 0.22, y + depth * 0.55),
+            (x0 + w * 0.4, y + depth * 0.5), (x0 + w * 0.52, y + depth * 1.3), (x0 + w * 0.64, y + depth * 0.5),
+            (x0 + w * 0.8, y + depth * 0.45), (x0 + w * 0.9, y + depth * 0.95), (x1 + 4, y + depth * 0.3)]
+    top = [(x1 + 4, y - depth * 2), (x0 - 4, y - depth * 2)]
+    return smooth_d(edge, closed=False) + "".join(f" L{f(x)},{f(y2)}" for x, y2 in top) + "Z", \
+        smooth_d(edge, closed=False)
 
 
 def flame(cx, base_y, size, lean, sw):
@@ -37,68 +36,73 @@ def flame(cx, base_y, size, lean, sw):
 
 
 def _accessory_front(hero, sw):
+    w = sw * 0.9
     if hero == 1:
-        return (path(smooth_d([(62, 168), (110, 176), (158, 168), (158, 182), (110, 190), (62, 182)]),
-                     fill=style.REWARD, width=sw * 0.8)
-                + path(line_d([(72, 184), (60, 212), (84, 204)]), fill=style.REWARD, width=sw * 0.8))
+        return (path(smooth_d([(52, 176), (110, 184), (168, 176), (168, 192), (110, 200), (52, 192)]),
+                     fill=style.REWARD, width=w)
+                + path(line_d([(66, 194), (52, 222), (80, 212)]), fill=style.REWARD, width=w))
     if hero == 2:
-        return path(line_d([(140, 92), (162, 78), (164, 104), (140, 92), (118, 78), (116, 104)]),
-                    fill=style.PURPLE, width=sw * 0.8)
+        return path(line_d([(146, 94), (170, 78), (172, 108), (146, 94), (122, 80), (122, 108)]),
+                    fill=style.PURPLE, width=w)
     if hero == 3:
-        return (path(smooth_d(ellipse_pts(92, 142, 14, 13, 10)), fill="none", width=sw * 0.7)
-                + path(smooth_d(ellipse_pts(128, 142, 14, 13, 10)), fill="none", width=sw * 0.7)
-                + strokes([[(106, 142), (114, 142)]], sw * 0.7))
+        return (path(smooth_d(ellipse_pts(90, 150, 16, 14, 10)), fill="none", width=w * 0.8)
+                + path(smooth_d(ellipse_pts(130, 150, 16, 14, 10)), fill="none", width=w * 0.8)
+                + strokes([[(106, 150), (114, 150)]], w * 0.8))
     if hero == 4:
-        return path(line_d([(110, 184), (90, 174), (90, 196), (110, 184), (130, 174), (130, 196)]),
-                    fill=style.INK, width=sw * 0.6)
+        return path(line_d([(110, 194), (88, 182), (88, 206), (110, 194), (132, 182), (132, 206)]),
+                    fill=style.INK, width=w * 0.7)
     if hero == 5:
-        return (path(line_d([(60, 116), (160, 116), (160, 130), (60, 130)]), fill="#ffffff",
-                     width=sw * 0.7)
-                + strokes([[(60, 122), (36, 112)], [(60, 126), (38, 136)]], sw * 0.7))
+        return (path(line_d([(50, 112), (170, 112), (170, 128), (50, 128)]), fill="#ffffff", width=w)
+                + strokes([[(50, 118), (26, 106)], [(50, 124), (28, 136)]], w))
     if hero == 6:
-        return path(line_d([(80, 100), (80, 72), (96, 88), (110, 66), (124, 88), (140, 72), (140, 100)]),
-                    fill=style.REWARD, width=sw * 0.8)
+        return path(line_d([(78, 96), (76, 66), (94, 82), (110, 58), (126, 82), (144, 66), (142, 96)]),
+                    fill=style.REWARD, width=w)
     return ""
 
 
 def face(cx, cy, sw, mood="smile"):
-    eyes = (path(smooth_d(ellipse_pts(cx - 17, cy, 4.5, 5.5, 8)), fill=style.INK, stroke=None)
-            + path(smooth_d(ellipse_pts(cx + 17, cy, 4.5, 5.5, 8)), fill=style.INK, stroke=None))
-    cheeks = (path(smooth_d(ellipse_pts(cx - 29, cy + 12, 7, 4, 8)), fill=style.PINK, stroke=None,
-                   extra='fill-opacity="0.7"')
-              + path(smooth_d(ellipse_pts(cx + 29, cy + 12, 7, 4, 8)), fill=style.PINK, stroke=None,
-                     extra='fill-opacity="0.7"'))
+    eyes = "".join(path(smooth_d(ellipse_pts(cx + dx, cy, 5.5, 6.5, 8)), fill=style.INK, stroke=None)
+                   for dx in (-20, 20))
+    cheeks = "".join(path(smooth_d(ellipse_pts(cx + dx, cy + 13, 8, 4.5, 8)), fill=style.PINK,
+                          stroke=None, extra='fill-opacity="0.8"') for dx in (-34, 34))
     if mood == "oh":
-        mouth = path(smooth_d(ellipse_pts(cx, cy + 14, 5, 6, 8)), fill=style.INK, stroke=None)
+        mouth = path(smooth_d(ellipse_pts(cx, cy + 16, 6, 7, 8)), fill=style.INK, stroke=None)
     else:
-        mouth = strokes([[(cx - 8, cy + 10), (cx, cy + 15), (cx + 8, cy + 10)]], sw * 0.7)
+        mouth = strokes([[(cx - 9, cy + 11), (cx, cy + 17), (cx + 9, cy + 11)]], sw * 0.8)
     return eyes + cheeks + mouth
 
 
+BODY = (50, 92, 120, 118, 26)   # x, y, width, height, corner radius in the 220 x 240 frame
+
+
 def body(hero, sw, rng):
-    """Wax body 100 x 104 from (60, 96), with its drip and soft shade."""
-    out = rrect_pts(60, 96, 100, 104, 20, 3)
-    d = smooth_d(wobble(out, rng, 0.8))
+    """Wax body with its cap of melted wax and one soft shade down its right side."""
+    x, y, w, h, r = BODY
+    d = rrect_d(x, y, w, h, r, rng, 1.5)
+    cid = f"hb{rng.randrange(10 ** 9)}"
+    cap, edge = _drip_d(x, x + w, y + 14, 18)
     wax = WAX[hero]
-    shade = path(smooth_d(rrect_pts(136, 104, 22, 94, 11, 2)), fill=darken(wax, 0.9), stroke=None)
-    return (path(d, fill=wax, stroke=None) + shade + path(_drip_d(60, 160, 104, 22),
-                                                           fill=DRIP[hero], stroke=None)
-            + path(d, fill="none", width=sw) + path(_drip_d(60, 160, 104, 22), fill="none",
-                                                     width=sw * 0.8))
+    shade = path(rrect_d(x + w - 26, y - 10, 40, h + 20, 12), fill=darken(wax, 0.9), stroke=None)
+    return (f'<clipPath id="{cid}"><path d="{d}"/></clipPath>'
+            + path(d, fill=wax, stroke=None)
+            + f'<g clip-path="url(#{cid})">{shade}{path(cap, fill=DRIP[hero], stroke=None)}'
+            + path(edge, fill="none", width=sw * 0.8) + "</g>"
+            + path(d, fill="none", width=sw * 1.5))
 
 
 def hero_front(hero, x, y, scale, sw, rng, lean=0.0, mood="smile", pose="stand"):
     """The hero facing the viewer; (x, y) is the frame's top-left, sw the stroke as shown."""
     s = sw / scale
     if pose == "jump":
-        limbs = [[(62, 150), (36, 128), (30, 104)], [(158, 150), (184, 128), (190, 104)],
-                 [(90, 200), (80, 222), (70, 230)], [(130, 200), (140, 222), (152, 230)]]
+        limbs = [[(52, 150), (30, 128), (26, 102)], [(168, 150), (190, 128), (194, 102)],
+                 [(88, 208), (78, 226), (66, 232)], [(132, 208), (142, 226), (154, 232)]]
+        feet = ""
     else:
-        limbs = [[(62, 150), (44, 168), (40, 188)], [(158, 150), (176, 168), (180, 188)],
-                 [(92, 200), (92, 236)], [(128, 200), (128, 236)]]
-    feet = strokes([[(84, 236), (94, 236)], [(126, 236), (136, 236)]], s) if pose != "jump" else ""
-    g = (strokes(limbs, s) + feet + strokes([[(110, 82), (110, 94)]], s * 0.8)
-         + flame(110, 82, 46, lean, s) + body(hero, s, rng) + face(110, 148, s, mood)
+        limbs = [[(52, 150), (36, 168), (32, 190)], [(168, 150), (184, 168), (188, 190)],
+                 [(92, 208), (92, 234)], [(128, 208), (128, 234)]]
+        feet = strokes([[(82, 234), (96, 234)], [(124, 234), (138, 234)]], s * 2.0)
+    g = (strokes(limbs, s * 1.4) + feet + strokes([[(110, 80), (110, 94)]], s * 1.1)
+         + flame(110, 80, 54, lean, s) + body(hero, s, rng) + face(110, 150, s, mood)
          + _accessory_front(hero, s))
     return f'<g transform="translate({f(x)},{f(y)}) scale({f(scale)})">{g}</g>'
 
@@ -106,11 +110,12 @@ def hero_front(hero, x, y, scale, sw, rng, lean=0.0, mood="smile", pose="stand")
 def hero_back(hero, x, y, scale, sw, rng, lean=-0.6):
     """The hero from behind, stepping up and to the left."""
     s = sw / scale
-    limbs = [[(62, 150), (40, 130), (34, 108)], [(158, 150), (176, 166), (180, 186)],
-             [(92, 200), (84, 220), (74, 226)], [(128, 200), (132, 236)]]
+    limbs = [[(52, 150), (32, 128), (28, 104)], [(168, 150), (184, 168), (188, 190)],
+             [(90, 208), (82, 224), (70, 228)], [(130, 208), (132, 234)]]
     extra = ""
     if hero == 5:
-        extra = strokes([[(160, 122), (186, 110)], [(160, 126), (184, 138)]], s * 0.7)
-    g = (strokes(limbs, s) + strokes([[(110, 82), (110, 94)]], s * 0.8)
-         + flame(110, 82, 46, lean, s) + body(hero, s, rng) + extra)
+        extra = strokes([[(170, 120), (196, 108)], [(170, 124), (194, 138)]], s * 0.9)
+    g = (strokes(limbs, s * 1.4) + strokes([[(132, 234), (144, 234)]], s * 2.0)
+         + strokes([[(110, 80), (110, 94)]], s * 1.1) + flame(110, 80, 54, lean, s)
+         + body(hero, s, rng) + extra)
     return f'<g transform="translate({f(x)},{f(y)}) scale({f(scale)})">{g}</g>'

@@ -100,7 +100,7 @@ def waves(c, cx, cy, r, sw):
 
 def theme_icon(c, cx, cy, r, sw):
     scale = r * 1.45 / 240
-    c.add(hero_front(0, cx - 110 * scale, cy - 128 * scale, scale, sw, random.Random(3)))
+    c.add(hero_front(0, cx - 110 * scale, cy - 128 * scale, scale, sw * 0.6, random.Random(3)))
 
 
 def sparkle(c, cx, cy, r, sw):

@@ -95,7 +95,7 @@ def badge(c, fill):
 def icon_life():
     c = Canvas(150, 150, 110)
     badge(c, style.REWARD)
-    c.add(hero_front(0, 14, 20, 0.5, ICON_SW * 0.7, random.Random(5)))
+    c.add(hero_front(0, 14, 22, 0.5, ICON_SW * 0.42, random.Random(5)))
     plus = [[(120, 22), (120, 50)], [(106, 36), (134, 36)]]
     c.add(strokes(plus, ICON_SW * 1.9), strokes(plus, ICON_SW * 0.75, color=WHITE))
     return c.svg()
@@ -194,14 +194,14 @@ def tile(manual):
         inner.append(f'<g transform="translate({f(x)},{f(y)}) scale({k})">'
                      f'{cube_markup(c, (x + y) % 3 + 1, style.SAFE, 6.0 / k)}</g>')
     if manual:
-        inner.append(hero_front(2, 164, 62, 0.5, 6.0, random.Random(9), lean=-0.4, mood="oh",
+        inner.append(hero_front(2, 168, 30, 0.58, 4.5, random.Random(9), lean=-0.4, mood="oh",
                                 pose="jump"))
-        for x, d in ((300, 1), (100, -1)):
+        for x, d in ((330, 1), (80, -1)):
             chev = [(x - 12 * d, 104), (x + 6 * d, 120), (x - 12 * d, 136)]
             inner.append(strokes([chev], 14) + strokes([chev], 6, color=WHITE))
     else:
-        inner.append(hero_back(0, 168, 70, 0.5, 6.0, random.Random(8)))
-        inner.append(path(line_d(star_pts(300, 120, 22, 9, 5, -90)), fill=style.REWARD, width=5))
+        inner.append(hero_back(0, 164, 34, 0.62, 4.5, random.Random(8)))
+        inner.append(path(line_d(star_pts(326, 176, 20, 8, 5, -90)), fill=style.REWARD, width=5))
     inner.append("</g>")
     c.add(*inner, path(card, fill="none", width=7))
     return c.svg()
