@@ -80,6 +80,7 @@ def text_board():
     c.add(path(rrect_d(22, 26, 732, 262, 80), fill=style.INK, stroke=None,
                extra='fill-opacity="0.16"'))
     shaded(c, pts, WHITE, darken(style.PAPER, 0.94), sw, offset=(0, -12))
+    c.add(path(rrect_d(36, 34, 688, 214, 60), fill="none", stroke=style.EARTH, width=5))
     return c.svg()
 
 
