@@ -11,6 +11,7 @@
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Menu.h"
+#include "engine/ui/ScrollView.h"
 #include "tests/support/Harness.h"
 
 using namespace engine;
@@ -113,7 +114,9 @@ TEST_F(Ui, IntersectionsOfSegmentsAndLines) {
         auto l = lineIntersection(c.a, c.b, c.c, c.d);
         EXPECT_EQ(s.has_value(), c.segments);
         EXPECT_EQ(l.has_value(), c.lines);
-        if (l) EXPECT_NEAR(l->distance(c.at), 0, 1e-4);
+        if (l) {
+            EXPECT_NEAR(l->distance(c.at), 0, 1e-4);
+        }
     }
 }
 
@@ -136,6 +139,35 @@ TEST_F(Ui, ProgressAndNineSliceNodesWithoutPicturesDrawNothingAndDoNotCrash) {
     scene->addChild(timer);
     scene->addChild(NineSliceSprite::create("missing.png"));
     EXPECT_EQ(h.drawFrame(), 0);
+}
+
+TEST_F(Ui, AScrollViewDragsCoastsBouncesBackAndSharesTheTouch) {
+    ScrollView* view = ScrollView::create({200, 200});
+    view->setContainerSize({200, 1000});
+    scene->addChild(view);
+    int behind = 0;
+    auto listener = h.director().events().addTouchListener(scene, false);
+    listener->onBegan = [&](Touch&) {
+        ++behind;
+        return true;
+    };
+    h.down(100, 100);
+    for (int y = 110; y <= 200; y += 10) {
+        h.move(100, float(y));
+        h.frames(1);
+    }
+    h.up(100, 200);
+    EXPECT_EQ(behind, 1);
+    EXPECT_GT(view->contentOffset().y, 0);  // pulled past its bound, against a resistance
+    EXPECT_LT(view->contentOffset().y, 90);
+    h.frames(120);
+    EXPECT_FLOAT_EQ(view->contentOffset().y, 0);  // back inside
+    h.down(100, 100);
+    h.move(100, 50);
+    h.up(100, 50);
+    h.frames(120);
+    EXPECT_LT(view->contentOffset().y, -50);  // coasted on
+    EXPECT_GE(view->contentOffset().y, -800);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Animation.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Shown.h"
 
@@ -27,6 +28,11 @@ Harness::~Harness() {
     Director& d = director();
     d.events().cutOffTouches();
     d.reset();
+    // Cached textures belong to this display.
+    AnimationCache::instance().clear();
+    SpriteFrameCache::instance().clear();
+    TextureCache::instance().clear();
+    AutoreleasePool::current().drain();
     d.setDisplay(nullptr);
     AudioEngine::instance().setBackend(nullptr);
     setKeyValueStore(nullptr);
@@ -67,14 +73,21 @@ void Harness::back() {
 }
 
 void Harness::background() {
-    director().events().cutOffTouches();
-    director().pause();
-    AudioEngine::instance().pauseAll();
+    director().enterBackground();
+}
+void Harness::foreground() {
+    director().enterForeground();
 }
 
-void Harness::foreground() {
-    director().resume();
-    AudioEngine::instance().resumeAll();
+void Harness::accelerate(double x, double y, double z) {
+    director().events().acceleration(Acceleration{x, y, z, double(clock_) / 1000});
+}
+
+Image Harness::screenshot(bool bodies) {
+    director().setDrawBodies(bodies);
+    director().draw();
+    director().setDrawBodies(false);
+    return display_.readPixels();
 }
 
 std::vector<Shown> Harness::shown() {
