@@ -1,0 +1,126 @@
+"""Every pose of the seven candle heroes, drawn with one rig."""
+
+import math
+import re
+
+from lib import style
+from lib.heroes import HEROES
+from lib.picture import Picture
+from lib.rig import HIP_H, Pose, figure
+from lib.svg import circle, doc, ink, line, path
+
+W, H = 220, 240
+ATLAS = {0: 9, 1: 9, 2: 10, 3: 10, 4: 11, 5: 11, 6: 12}
+SILHOUETTE = "#4a4541"
+
+
+# A foot's path while it swings forward: toe-off behind, heel kicked up, passing low under
+# the body (so that the passing frame also reads as standing), reaching and landing in front.
+SWING = [(0, (-24, 0, 30)), (0.25, (-30, -30, 40)), (0.5, (-14, -12, 10)), (0.75, (18, -20, -10)), (1, (24, 0, 0))]
+STRIDE = 24
+
+
+def swing_foot(u: float):
+    for (u0, a), (u1, b) in zip(SWING, SWING[1:]):
+        if u <= u1:
+            k = (1 - math.cos(math.pi * (u - u0) / (u1 - u0))) / 2
+            return tuple(p + (q - p) * k for p, q in zip(a, b))
+    return SWING[-1][1]
+
+
+def run_frame(k: int) -> Pose:
+    """Frame k (1..8) of the run cycle; frame 5 is the settled passing frame that also serves as standing."""
+    t = (k - 1) / 8
+    feet, toes = [], []
+    for phase in ((t + 0.75) % 1, (t + 0.25) % 1):
+        if phase < 0.5:          # planted, sliding back under the body
+            feet.append((STRIDE - 2 * STRIDE * phase / 0.5, 0))
+            toes.append(0)
+        else:
+            x, y, toe = swing_foot((phase - 0.5) / 0.5)
+            feet.append((x, y))
+            toes.append(toe)
+    bob = 2.5 * math.cos(4 * math.pi * (t - 0.5))
+    swing = math.sin(2 * math.pi * t)
+    return Pose(view="right", lift=1 - bob, tilt=8 + 2 * math.cos(4 * math.pi * (t - 0.5)),
+                feet=tuple(feet), toes=tuple(toes),
+                arms=((-45 - 35 * swing, -20 - 35 * swing), (45 - 35 * swing, 30 + 30 * max(-swing, 0))),
+                flame=-22 - 6 * math.cos(4 * math.pi * t), swing=t)
+
+
+def flappy(hero) -> Pose:
+    # The propeller stands on the top of the head at (108, 205) from the bottom left; hero 4's lower.
+    head_top = H - (195 if hero.id == 4 else 205)
+    return Pose(view="right", at=(108, head_top + 114 + HIP_H), tilt=6, knees=1,
+                feet=((-22, -4), (-6, 2)), toes=(35, 20), arms=((-135, -165), (125, 160)),
+                face="open", flame=-60, flame_size=0.85, swing=0.3)
+
+
+def compact(**kw) -> Pose:
+    """The short-legged figure of the grid games: same height, legs tucked, body a little larger."""
+    return Pose(**{"scale": 1.1, "lift": -30, "feet": ((-16, 0), (16, 0)), "arms": ((-35, -10), (35, 10)), **kw})
+
+
+def poses(hero):
+    yield from ((f"walk_{k}", run_frame(k)) for k in range(1, 9))
+    yield "jump_1", Pose(view="right", at=(104, 222), tilt=16, squash=0.94, lift=-12, feet=((18, -34), (34, -24)),
+                         toes=(10, 0), arms=((20, 70), (35, 110)), face="shut", flame=-40, arm_over=True)
+    yield "flappy_1", flappy(hero)
+    yield "right_1", Pose(view="right", feet=((-14, 0), (12, 0)), arms=((-30, -10), (30, 15)), flame=-6)
+    yield "right_2", Pose(view="right", tilt=10, feet=((-30, 0), (26, 0)), arms=((-75, -120), (92, 92)),
+                          face="grin", flame=-25, arm_over=True, swing=0.6)
+    yield "leftup_1", Pose(view="back", tilt=-8, feet=((-24, -14), (14, 0)), knees=1,
+                           arms=((-60, -150), (40, 10)), flame=22, swing=0.2)
+    yield "down_1", Pose()
+    yield "up_1", Pose(view="back", arms=((-40, -15), (40, 15)))
+    yield "faceup_1", compact(view="back")
+    yield "facedown_1", compact()
+    yield "faceright_1", compact(view="right", feet=((-12, 0), (14, 0)), flame=-8)
+    yield "facedie_1", compact(face="dead", flame=None, arms=((-20, 0), (20, 0)))
+    yield "bodydead_1", Pose(view="right", tilt=-22, lift=-34, at=(112, 235), knees=1,
+                             feet=((40, -2), (56, -18)), toes=(-10, -30), arms=((-110, -60), (120, 60)),
+                             face="dead", flame=None)
+    yield "slide_1", Pose(view="right", tilt=-20, lift=-18, at=(108, 235), feet=((50, 0), (-10, 0)),
+                          toes=(-20, 0), arms=((-125, -150), (70, 100)), face="open", flame=-55, swing=0.4)
+    yield "stand_1", Pose(view="right", at=(110, 219), lift=-6, feet=((-26, 0), (26, 0)),
+                          arms=((-85, -105), (75, 55)), flame=-14)
+
+
+def skateboard() -> str:
+    deck = path("M22,219 Q20,226 34,227 L186,227 Q200,226 198,219 Z", ink(7, style.PURPLE))
+    wheels = "".join(circle(x, 231, 6.5, ink(5, style.PAPER)) for x in (58, 162))
+    return deck + wheels
+
+
+def needle(hero) -> Picture:
+    name = f"{hero.id}_dorvin_needle_1.png"
+    small = Pose(at=(24, 268), scale=0.36, arms=((-160, -178), (160, 178)), feet=((-14, 0), (14, 0)), flame=0)
+    shaft = line([(24, 2), (24, 200)], 5)
+    body = shaft + figure(hero, small, name)
+    return Picture(name, 48, 270, doc(48, 270, body), atlas=ATLAS[hero.id])
+
+
+def hero_pictures(hero):
+    for pose_name, pose in poses(hero):
+        name = f"{hero.id}_dorvin_{pose_name}.png"
+        art = figure(hero, pose, name)
+        if pose_name == "stand_1":
+            art = skateboard() + art
+        yield Picture(name, W, H, doc(W, H, art), atlas=ATLAS[hero.id])
+    yield needle(hero)
+
+
+def outline(hero) -> Picture:
+    """The hero's silhouette, from the front: every colour becomes one."""
+    art = figure(hero, Pose(), f"outline{hero.id}")
+    art = re.sub(r'(fill|stroke)="#[0-9a-fA-F]{6}"', rf'\1="{SILHOUETTE}"', art)
+    art = re.sub(r' (fill-)?opacity="[0-9.]+"', "", art)
+    return Picture(f"av_herooutline_{hero.id}.png", W, H, doc(W, H, art), atlas=12)
+
+
+def pictures():
+    out = []
+    for hero in HEROES:
+        out += hero_pictures(hero)
+        out.append(outline(hero))
+    return out
