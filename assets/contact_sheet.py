@@ -61,7 +61,11 @@ def main(argv=None):
     parser.add_argument("--out", type=Path, default=Path("build/sheet.png"))
     parser.add_argument("--cache", type=Path, default=Path("build/.assets-cache"))
     args = parser.parse_args(argv)
-    entries = select(catalog.collect(ASSETS / "pictures"), args.patterns)
+    try:
+        entries = select(catalog.collect(ASSETS / "pictures"), args.patterns)
+    except catalog.BuildError as error:
+        print(f"contact sheet: {error}", file=sys.stderr)
+        return 1
     if not entries:
         print("contact sheet: no picture matches", file=sys.stderr)
         return 1

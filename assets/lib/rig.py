@@ -146,17 +146,19 @@ def body(hero, pose: Pose, seed: str):
     return parts + face(pose.face, pose.view), (x0, y0, x1, y1)
 
 
-def figure(hero, pose: Pose, seed: str = "hero") -> str:
-    """The whole hero in frame coordinates."""
+def figure(hero, pose: Pose, seed: str = "hero", torso_of=None) -> str:
+    """The whole hero in frame coordinates; torso_of(hero, pose, seed) may draw another body, unlit."""
     centre, hips = hip_points(pose)
     s = pose.scale
     legs = "".join(leg(pose, hips[k], pose.feet[k], pose.toes[k], pose.view != "right") for k in (0, 1))
-    torso, box = body(hero, pose, seed)
+    torso, box = (torso_of or body)(hero, pose, seed)
     x0, y0, x1, y1 = box
     back_arm = arm(-1, pose.arms[0], x1 - x0)
     front_arm = arm(1, pose.arms[1], x1 - x0)
     top = group(flame(pose.flame, pose.flame_size, pose.tilt, seed), f"translate(0,{n(y0 - WICK + 2)})")
     wick = line([(0, y0 + 1), (0, y0 - WICK + 2)], 5)
+    if torso_of:
+        top = wick = ""
     behind, front = wear.draw(hero.wears, pose, box, style)
     arms = (back_arm, front_arm) if pose.arm_over else (back_arm + front_arm, "")
     inside = behind + arms[0] + wick + top + torso + front + arms[1]
