@@ -26,13 +26,14 @@ def flappy(hero) -> Pose:
 
 def compact(**kw) -> Pose:
     """The short-legged figure of the grid games: same height, legs tucked, body a little larger."""
-    return Pose(**{"scale": 1.1, "lift": -30, "feet": ((-16, 0), (16, 0)), "arms": ((-35, -10), (35, 10)), **kw})
+    return Pose(**{"scale": 1.1, "lift": -38, "feet": ((-18, 0), (18, 0)), "arms": ((-70, -40), (70, 40)), **kw})
 
 
 def poses(hero):
     yield from ((f"walk_{k}", run_frame(k)) for k in range(1, 9))
-    yield "jump_1", Pose(view="right", at=(104, 222), tilt=16, squash=0.94, lift=-12, feet=((18, -34), (34, -24)),
-                         toes=(10, 0), arms=((20, 70), (35, 110)), face="shut", flame=-40, arm_over=True)
+    yield "jump_1", Pose(view="right", at=(100, 224), tilt=14, squash=0.94, lift=-10, feet=((16, -30), (30, -24)),
+                         toes=(30, 20), knees=-1, arms=((30, 100), (60, 135)), face="shut",
+                         flame=-40, arm_over=True)
     yield "flappy_1", flappy(hero)
     yield "right_1", Pose(view="right", feet=((-14, 0), (12, 0)), arms=((-30, -10), (30, 15)), flame=-6)
     yield "right_2", Pose(view="right", tilt=10, feet=((-30, 0), (26, 0)), arms=((-75, -120), (92, 92)),
