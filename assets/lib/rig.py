@@ -8,7 +8,7 @@ every hero comes from the same parts.
 
 import math
 import zlib
-from dataclasses import dataclass, field, replace
+from dataclasses import dataclass
 from typing import Optional, Tuple
 
 from . import style, wear
@@ -19,7 +19,7 @@ HIP_H = 56                  # hips above the ground when standing
 THIGH = SHIN = 27
 UPPER_ARM, FOREARM = 20, 18
 LIMB = 8.5                  # ink width of arms and legs
-OUTLINE = 9.0               # ink width of the body's outline
+OUTLINE = 10.0              # ink width of the body's outline
 WICK = 12
 Point = Tuple[float, float]
 
@@ -34,7 +34,7 @@ class Pose:
     feet: Tuple[Point, Point] = ((-22, 0), (22, 0))   # relative to the ground point
     knees: float = -1                  # -1 bends the knees towards +x, +1 towards -x
     arms: Tuple[Tuple[float, float], Tuple[float, float]] = ((-50, -20), (50, 20))
-    face: str = "smile"                # smile, open, grin, shut, dead, puff, none
+    face: str = "smile"                # smile, open, grin, shut or dead
     flame: Optional[float] = 0         # lean of the flame in degrees (negative: back); None: out
     flame_size: float = 1.0
     squash: float = 1.0                # body height factor, width follows inversely
@@ -47,26 +47,26 @@ def hip_points(pose: Pose):
     """The two hips in frame coordinates, after tilt."""
     cx, cy = pose.at[0], pose.at[1] - (HIP_H + pose.lift) * pose.scale
     out = []
+    a = math.radians(pose.tilt)
     for side in (-1, 1):
-        hx, hy = side * (5 if pose.view == "right" else 17) * pose.scale, 0
-        a = math.radians(pose.tilt)
-        out.append((cx + hx * math.cos(a) - hy * math.sin(a), cy + hx * math.sin(a) + hy * math.cos(a)))
+        hx = side * (5 if pose.view == "right" else 17) * pose.scale
+        out.append((cx + hx * math.cos(a), cy + hx * math.sin(a)))
     return (cx, cy), out
 
 
-def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float, front: bool) -> str:
+def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float) -> str:
+    """A leg from hip to foot: bent at the knee from the side, straight from the front or back."""
     s = pose.scale
     foot = (pose.at[0] + foot_rel[0] * s, pose.at[1] + foot_rel[1] * s - 5 * s)
-    if front:
-        knee, foot = ((hip[0] + foot[0]) / 2, (hip[1] + foot[1]) / 2), foot
-    else:
+    if pose.view == "right":
         knee, foot = two_bone(hip, foot, THIGH * s, SHIN * s, pose.knees)
-    heading = 0 if front and pose.view == "back" else (1 if pose.view != "front" else (1 if foot[0] >= hip[0] else -1))
-    toe_tip = (foot[0] + heading * 9 * s * math.cos(math.radians(toe)), foot[1] + 9 * s * math.sin(math.radians(toe)))
-    if heading == 0:
-        toe_tip = (foot[0], foot[1] + 0.5)
-    body = line([hip, knee, foot], LIMB * s)
-    return body + line([foot, toe_tip], (LIMB + 4) * s)
+    else:
+        knee = ((hip[0] + foot[0]) / 2, (hip[1] + foot[1]) / 2)
+    # the foot points where the figure faces; from the front, outwards; from behind it is a stub
+    heading = {"right": 1, "back": 0}.get(pose.view, 1 if foot[0] >= pose.at[0] else -1)
+    a = math.radians(toe)
+    toe_tip = (foot[0] + heading * 9 * s * math.cos(a), foot[1] + (9 * s * math.sin(a) if heading else 0.5))
+    return line([hip, knee, foot], LIMB * s) + line([foot, toe_tip], (LIMB + 4) * s)
 
 
 def arm(side: int, angles, body_w: float) -> str:
@@ -96,8 +96,8 @@ def flame(lean: Optional[float], size: float, tilt: float, seed) -> str:
                  f"rotate({n(-tilt)})")
 
 
-def face(kind: str, view: str, blush: bool = True) -> str:
-    if view == "back" or kind == "none":
+def face(kind: str, view: str) -> str:
+    if view == "back":
         return ""
     dx, gap = (16, 17) if view == "right" else (0, 21)
     y = -66
@@ -111,14 +111,13 @@ def face(kind: str, view: str, blush: bool = True) -> str:
         else:
             eyes += ellipse(ex, y, 5.5, 7, f'fill="{style.INK}"') + circle(ex + 1.8, y - 2.6, 2, 'fill="#ffffff"')
     cheeks = "".join(ellipse(dx + side * (gap + 15), y + 14, 8, 5, f'fill="{style.PINK}" opacity="0.85"')
-                     for side in (-1, 1)) if blush and kind != "dead" else ""
+                     for side in (-1, 1)) if kind != "dead" else ""
     my = y + 16
     mouths = {
         "smile": path(f"M{n(dx - 8)},{n(my)} Q{n(dx)},{n(my + 8)} {n(dx + 8)},{n(my)}", ink(4.5)),
         "shut": path(f"M{n(dx - 7)},{n(my)} Q{n(dx)},{n(my + 6)} {n(dx + 7)},{n(my)}", ink(4.5)),
         "open": ellipse(dx, my + 3, 5, 6.5, ink(4, style.INK)),
         "grin": path(f"M{n(dx - 10)},{n(my - 1)} Q{n(dx)},{n(my + 14)} {n(dx + 10)},{n(my - 1)} Z", ink(4, "#c84b3e")),
-        "puff": circle(dx + 1, my + 2, 3.5, ink(4, style.INK)),
         "dead": path(f"M{n(dx - 10)},{n(my + 3)} q5,-5 10,0 q5,5 10,0", ink(4.5)),
     }
     return cheeks + eyes + mouths.get(kind, mouths["smile"])
@@ -150,7 +149,7 @@ def figure(hero, pose: Pose, seed: str = "hero", torso_of=None) -> str:
     """The whole hero in frame coordinates; torso_of(hero, pose, seed) may draw another body, unlit."""
     centre, hips = hip_points(pose)
     s = pose.scale
-    legs = "".join(leg(pose, hips[k], pose.feet[k], pose.toes[k], pose.view != "right") for k in (0, 1))
+    legs = "".join(leg(pose, hips[k], pose.feet[k], pose.toes[k]) for k in (0, 1))
     torso, box = (torso_of or body)(hero, pose, seed)
     x0, y0, x1, y1 = box
     back_arm = arm(-1, pose.arms[0], x1 - x0)
@@ -159,8 +158,7 @@ def figure(hero, pose: Pose, seed: str = "hero", torso_of=None) -> str:
     wick = line([(0, y0 + 1), (0, y0 - WICK + 2)], 5)
     if torso_of:
         top = wick = ""
-    behind, front = wear.draw(hero.wears, pose, box, style)
     arms = (back_arm, front_arm) if pose.arm_over else (back_arm + front_arm, "")
-    inside = behind + arms[0] + wick + top + torso + front + arms[1]
+    inside = arms[0] + wick + top + torso + wear.draw(hero.wears, pose, box) + arms[1]
     transform = f"translate({n(centre[0])},{n(centre[1])}) rotate({n(pose.tilt)}) scale({n(s)})"
     return legs + group(inside, transform)
