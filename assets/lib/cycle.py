@@ -6,7 +6,7 @@ from .rig import Pose
 
 # A foot's path while it swings forward: toe-off behind, heel kicked up, passing low under
 # the body (so that the passing frame also reads as standing), reaching and landing in front.
-SWING = [(0, (-24, 0, 30)), (0.25, (-30, -30, 40)), (0.5, (-14, -12, 10)), (0.75, (18, -20, -10)), (1, (24, 0, 0))]
+SWING = [(0, (-24, 0, 30)), (0.25, (-30, -30, 40)), (0.5, (-12, -7, 8)), (0.75, (18, -20, -10)), (1, (24, 0, 0))]
 STRIDE = 24
 
 
