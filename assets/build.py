@@ -107,7 +107,7 @@ def start_sound(out: Path, cache: Path):
     if not SOUND_BUILD.exists():
         return None
     return subprocess.Popen([sys.executable, str(SOUND_BUILD), "--out", str(out),
-                             "--cache", str(cache / "sound")])
+                             "--cache", str(cache)])
 
 
 def main(argv=None):
