@@ -58,8 +58,11 @@ def monster(view: str) -> str:
     art = feet + path(spikes, ink(7, "#d44637")) + path(horns, ink(7, style.PAPER)) + path(blob, ink(9, style.KILLS))
     belly = path("M58,150 Q100,176 142,150", ink(5, "none", "#d44637"))
     if view == "up":
-        marks = "".join(path(f"M{x},{y} l8,-10 l8,10", ink(6, "none", "#c23e30")) for x, y in ((64, 110), (92, 98), (120, 110), (80, 136), (108, 136)))
-        return art + marks
+        # from behind: a ridge of small spikes down the back and a stubby tail
+        ridge = "".join(path(f"M{92},{y + 10} L100,{y - 4} L{108},{y + 10} Z", ink(5, "#d44637"))
+                        for y in (84, 110, 136))
+        tail = path("M100,164 C96,184 120,188 124,174", ink(8, "none"))
+        return art + ridge + tail
     look = {"down": (0, 0), "face": (-7, 0), "right": (10, 0)}[view]
     cx = 122 if view == "right" else 100
     gap = 18 if view == "right" else 24
