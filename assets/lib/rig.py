@@ -27,7 +27,7 @@ Point = Tuple[float, float]
 @dataclass(frozen=True)
 class Pose:
     view: str = "front"                # "front", "right" (three-quarter, facing right) or "back"
-    at: Point = (110, 235)             # ground point in the frame
+    at: Point = (110, 240)             # ground point in the frame: the feet stand on it
     lift: float = 0                    # hips above their standing height
     tilt: float = 0                    # body rotation, degrees clockwise
     scale: float = 1.0
@@ -41,6 +41,7 @@ class Pose:
     toes: Tuple[float, float] = (0, 0) # foot angle, degrees, per leg
     swing: float = 0                   # phase that flutters loose ends (scarf, bands)
     arm_over: bool = False             # the +x arm crosses in front of the body
+    fist: bool = False                 # the +x hand is a punching fist, with its swish
 
 
 def hip_points(pose: Pose):
@@ -57,7 +58,7 @@ def hip_points(pose: Pose):
 def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float) -> str:
     """A leg from hip to foot: bent at the knee from the side, straight from the front or back."""
     s = pose.scale
-    foot = (pose.at[0] + foot_rel[0] * s, pose.at[1] + foot_rel[1] * s - 5 * s)
+    foot = (pose.at[0] + foot_rel[0] * s, pose.at[1] + (foot_rel[1] - (LIMB + 4) / 2) * s)
     if pose.view == "right":
         knee, foot = two_bone(hip, foot, THIGH * s, SHIN * s, pose.knees)
     else:
@@ -69,12 +70,17 @@ def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float) -> str:
     return line([hip, knee, foot], LIMB * s) + line([foot, toe_tip], (LIMB + 4) * s)
 
 
-def arm(side: int, angles, body_w: float) -> str:
+def arm(side: int, angles, body_w: float, fist: bool = False) -> str:
     upper, fore = angles
     shoulder = (side * (body_w / 2 - 3), -64)
     elbow = polar(*shoulder, upper, UPPER_ARM)
     hand = polar(*elbow, fore, FOREARM)
-    return line([shoulder, elbow, hand], LIMB) + circle(*hand, 5.5, f'fill="{style.INK}"')
+    drawn = line([shoulder, elbow, hand], LIMB)
+    if not fist:
+        return drawn + circle(*hand, 5.5, f'fill="{style.INK}"')
+    hx, hy = hand
+    swish = "".join(line([(hx - 16, hy + dy), (hx - 40, hy + dy * 1.6)], 4) for dy in (-12, 12))
+    return swish + drawn + circle(hx + 3, hy, 11, ink(6, "#ffffff"))
 
 
 def flame(lean: Optional[float], size: float, tilt: float, seed) -> str:
@@ -153,7 +159,7 @@ def figure(hero, pose: Pose, seed: str = "hero", torso_of=None) -> str:
     torso, box = (torso_of or body)(hero, pose, seed)
     x0, y0, x1, y1 = box
     back_arm = arm(-1, pose.arms[0], x1 - x0)
-    front_arm = arm(1, pose.arms[1], x1 - x0)
+    front_arm = arm(1, pose.arms[1], x1 - x0, pose.fist)
     top = group(flame(pose.flame, pose.flame_size, pose.tilt, seed), f"translate(0,{n(y0 - WICK + 2)})")
     wick = line([(0, y0 + 1), (0, y0 - WICK + 2)], 5)
     if torso_of:

@@ -84,21 +84,21 @@ def monsters():
 
 
 def propeller(k: int) -> str:
-    """Two like blades on a hub, turned k fifths of a half turn: their foreshortening shows the spin."""
-    turn = math.cos(math.pi * (k - 1) / 5)
+    """Two blades on a hub, turned k fifths of a half turn. Their foreshortening shows the turn;
+    the nearer blade hangs lower and brighter, so that no two frames look alike."""
+    theta = math.pi * (k - 1) / 5
     stem = line([(45, 27), (45, 16)], 6)
-    hub_y, blades = 12, ""
-    for sign in (1, -1):
-        half = sign * max(abs(40 * turn), 6) * (1 if turn >= 0 else -1)
-        tip = 45 + half
-        blades += path(f"M45,{hub_y} C{n(45 + half * 0.3)},{hub_y - 12} {n(45 + half * 0.9)},{hub_y - 10} {n(tip)},{hub_y - 2} "
-                       f"C{n(45 + half * 0.8)},{hub_y + 7} {n(45 + half * 0.3)},{hub_y + 6} 45,{hub_y} Z",
-                       ink(3.5, style.REWARD))
-    # the blades' trail, on the side that they have just swept
-    side = {3: -1, 4: 1}.get(k, 0)
-    blur = path(f"M45,{hub_y - 8} Q{45 + side * 30},{hub_y - 9} {45 + side * 42},{hub_y - 1}",
-                ink(2.5, "none", style.SMOKE)) if side else ""
-    return blur + stem + blades + circle(45, hub_y, 5, ink(3.5, style.KILLS))
+    hub_y, blades = 12, []
+    for phi in (theta, theta + math.pi):
+        half, depth = 40 * math.cos(phi), math.sin(phi)
+        half = math.copysign(max(abs(half), 6), half)
+        y = hub_y + 2.5 * depth
+        colour = style.REWARD if depth >= 0 else "#e9a92c"
+        d = (f"M45,{n(y)} C{n(45 + half * 0.3)},{n(y - 12)} {n(45 + half * 0.9)},{n(y - 10)} {n(45 + half)},{n(y - 2)} "
+             f"C{n(45 + half * 0.8)},{n(y + 7)} {n(45 + half * 0.3)},{n(y + 6)} 45,{n(y)} Z")
+        blades.append((depth, path(d, ink(3.5, colour))))
+    drawn = "".join(svg for _, svg in sorted(blades, key=lambda b: b[0]))
+    return stem + drawn + circle(45, hub_y, 5, ink(3.5, style.KILLS))
 
 
 def spring_la(up: bool) -> str:

@@ -36,8 +36,8 @@ def poses(hero):
                          flame=-40, arm_over=True)
     yield "flappy_1", flappy(hero)
     yield "right_1", Pose(view="right", feet=((-14, 0), (12, 0)), arms=((-30, -10), (30, 15)), flame=-6)
-    yield "right_2", Pose(view="right", tilt=10, feet=((-30, 0), (26, 0)), arms=((-75, -120), (92, 92)),
-                          face="grin", flame=-25, arm_over=True, swing=0.6)
+    yield "right_2", Pose(view="right", at=(98, 240), tilt=10, feet=((-30, 0), (26, 0)), arms=((-75, -120), (92, 92)),
+                          face="grin", flame=-25, arm_over=True, fist=True, swing=0.6)
     yield "leftup_1", Pose(view="back", tilt=-8, feet=((-24, -14), (14, 0)), knees=1,
                            arms=((-60, -150), (40, 10)), flame=22, swing=0.2)
     yield "down_1", Pose()
@@ -46,10 +46,10 @@ def poses(hero):
     yield "facedown_1", compact()
     yield "faceright_1", compact(view="right", feet=((-12, 0), (14, 0)), flame=-8)
     yield "facedie_1", compact(face="dead", flame=None, arms=((-20, 0), (20, 0)))
-    yield "bodydead_1", Pose(view="right", tilt=-22, lift=-34, at=(112, 235), knees=1,
+    yield "bodydead_1", Pose(view="right", tilt=-22, lift=-34, at=(112, 240), knees=1,
                              feet=((40, -2), (56, -18)), toes=(-10, -30), arms=((-110, -60), (120, 60)),
                              face="dead", flame=None)
-    yield "slide_1", Pose(view="right", tilt=-20, lift=-18, at=(108, 235), feet=((50, 0), (-10, 0)),
+    yield "slide_1", Pose(view="right", tilt=-20, lift=-18, at=(108, 240), feet=((50, 0), (-10, 0)),
                           toes=(-20, 0), arms=((-125, -150), (70, 100)), face="open", flame=-55, swing=0.4)
     yield "stand_1", Pose(view="right", at=(110, 219), lift=-6, feet=((-26, 0), (26, 0)),
                           arms=((-85, -105), (75, 55)), flame=-14)

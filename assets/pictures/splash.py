@@ -59,7 +59,7 @@ def splash() -> str:
     heroes = ""
     for hero_id, pose, scale, (x, y) in cast:
         shadow = ellipse(x, y - 2, 70 * scale, 12 * scale, f'fill="{style.INK}" opacity="0.12"')
-        placed = Pose(**{**pose.__dict__, "at": (x, y - 5 * scale), "scale": scale})
+        placed = Pose(**{**pose.__dict__, "at": (x, y), "scale": scale})
         heroes += shadow + figure(HEROES[hero_id], placed, f"splash{hero_id}")
     return sky + sun + rays + clouds + hills + heroes
 
