@@ -55,7 +55,10 @@ def hip_points(pose: Pose):
     return (cx, cy), out
 
 
-def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float) -> str:
+FAR_LIMB = "#6a625b"         # the far leg from the side, a step back in depth
+
+
+def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float, colour: str = style.INK) -> str:
     """A leg from hip to foot: bent at the knee from the side, straight from the front or back."""
     s = pose.scale
     foot = (pose.at[0] + foot_rel[0] * s, pose.at[1] + (foot_rel[1] - (LIMB + 4) / 2) * s)
@@ -67,7 +70,7 @@ def leg(pose: Pose, hip: Point, foot_rel: Point, toe: float) -> str:
     heading = {"right": 1, "back": 0}.get(pose.view, 1 if foot[0] >= pose.at[0] else -1)
     a = math.radians(toe)
     toe_tip = (foot[0] + heading * 9 * s * math.cos(a), foot[1] + (9 * s * math.sin(a) if heading else 0.5))
-    return line([hip, knee, foot], LIMB * s) + line([foot, toe_tip], (LIMB + 4) * s)
+    return line([hip, knee, foot], LIMB * s, colour) + line([foot, toe_tip], (LIMB + 4) * s, colour)
 
 
 def arm(side: int, angles, body_w: float, fist: bool = False) -> str:
@@ -155,7 +158,8 @@ def figure(hero, pose: Pose, seed: str = "hero", torso_of=None) -> str:
     """The whole hero in frame coordinates; torso_of(hero, pose, seed) may draw another body, unlit."""
     centre, hips = hip_points(pose)
     s = pose.scale
-    legs = "".join(leg(pose, hips[k], pose.feet[k], pose.toes[k]) for k in (0, 1))
+    far = FAR_LIMB if pose.view == "right" else style.INK
+    legs = leg(pose, hips[0], pose.feet[0], pose.toes[0], far) + leg(pose, hips[1], pose.feet[1], pose.toes[1])
     torso, box = (torso_of or body)(hero, pose, seed)
     x0, y0, x1, y1 = box
     back_arm = arm(-1, pose.arms[0], x1 - x0)
