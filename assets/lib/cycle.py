@@ -2,7 +2,7 @@
 
 import math
 
-from .rig import Pose
+from .rig import BODY_H, Pose
 
 # A foot's path while it swings forward: toe-off behind, heel kicked up, passing low under
 # the body (so that the passing frame also reads as standing), reaching and landing in front.
@@ -32,7 +32,9 @@ def run_frame(k: int) -> Pose:
             toes.append(toe)
     bob = 2.5 * math.cos(4 * math.pi * (t - 0.5))
     swing = math.sin(2 * math.pi * t)
-    return Pose(view="right", lift=1 - bob, tilt=8 + 2 * math.cos(4 * math.pi * (t - 0.5)),
-                feet=tuple(feet), toes=tuple(toes),
+    tilt = 6 + 1.5 * math.cos(4 * math.pi * (t - 0.5))
+    # the lean turns about the hips; moving them back keeps the body in the middle of the frame
+    at = (110 - BODY_H / 2 * math.sin(math.radians(tilt)), 240)
+    return Pose(view="right", at=at, lift=1 - bob, tilt=tilt, feet=tuple(feet), toes=tuple(toes),
                 arms=((-45 - 35 * swing, -20 - 35 * swing), (45 - 35 * swing, 30 + 30 * max(-swing, 0))),
                 flame=-22 - 6 * math.cos(4 * math.pi * t), swing=t)

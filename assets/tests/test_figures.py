@@ -68,6 +68,20 @@ class Figures(unittest.TestCase):
                 with self.subTest(hero=hero, pose=pose):
                     self.assertGreater(max(bottom), 200)
 
+    def test_bodies_keep_to_the_middle_of_the_frame(self):
+        """The wax stays in the middle 60 % of the width, where the games take the body to be."""
+        for hero in HEROES:
+            if hero.wears == "headband":  # its tails share the drip's colour and fly out behind
+                continue
+            wax = {tuple(int(c[i:i + 2], 16) for i in (1, 3, 5)) + (255,) for c in (hero.wax, hero.shade, hero.cap)}
+            for pose in [f"walk_{k}" for k in range(1, 9)] + ["down_1", "up_1", "right_1", "facedown_1"]:
+                image = render(self.pictures[f"{hero.id}_dorvin_{pose}.png"])
+                xs = [x for x in range(image.width) for y in range(40, image.height, 3)
+                      if image.getpixel((x, y)) in wax]
+                with self.subTest(hero=hero.id, pose=pose):
+                    self.assertGreaterEqual(min(xs), 44)
+                    self.assertLessEqual(max(xs), 176)
+
     def test_silhouettes_are_one_colour(self):
         for hero in HEROES:
             image = render(self.pictures[f"av_herooutline_{hero.id}.png"])
