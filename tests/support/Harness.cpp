@@ -47,7 +47,8 @@ void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (director().isPaused()) continue;
         director().step();
-        clock_ += 16;
+        ++ran_;
+        clock_ = options_.clockMs + ran_ * 1000 / 60;
         if (options_.draw) director().draw();
     }
 }

@@ -77,6 +77,7 @@ private:
     engine::SilentAudio audio_;
     engine::MemoryStore store_;
     int64_t clock_;
+    int64_t ran_ = 0;  // frames run, for the clock
 };
 
 }  // namespace harness
