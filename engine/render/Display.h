@@ -61,6 +61,8 @@ public:
 
     /// Reads back the window (or the last frame) as an image, for screenshots and tests.
     virtual Image readPixels() = 0;
+    /// False for a display that needs only sizes: textures then come without pixels.
+    virtual bool needsPixels() const { return true; }
     /// Draw calls of the last finished frame.
     virtual int drawCalls() const = 0;
 };

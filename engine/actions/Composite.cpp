@@ -1,0 +1,22 @@
+#include "engine/actions/Actions.h"
+#include "engine/actions/Flow.h"
+
+namespace engine {
+
+ActionPtr sequence(std::vector<FiniteTimeAction*> actions) {
+    return create<Sequence>(std::move(actions));
+}
+ActionPtr spawn(std::vector<FiniteTimeAction*> actions) {
+    return create<Spawn>(std::move(actions));
+}
+ActionPtr repeat(FiniteTimeAction* action, unsigned times) {
+    return create<Repeat>(action, times);
+}
+RepeatForever* repeatForever(FiniteTimeAction* action) {
+    return create<RepeatForever>(action);
+}
+Speed* speed(Action* action, float factor) {
+    return create<Speed>(action, factor);
+}
+
+}  // namespace engine

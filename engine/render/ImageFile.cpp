@@ -1,0 +1,163 @@
+#include "engine/render/ImageFile.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <zlib.h>
+
+#include <cstring>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr uint32_t kPvrVersion = 0x03525650;           // "PVR\3" little endian
+constexpr uint64_t kRgba8888 = 0x0808080861626772ULL;  // 'r','g','b','a', 8,8,8,8
+constexpr uint32_t kPremultiplied = 0x02;
+constexpr size_t kPvrHeader = 52;
+
+bool endsWith(const std::string& s, std::string_view end) {
+    return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+uint32_t read32(std::string_view b, size_t at) {
+    uint32_t v;
+    std::memcpy(&v, b.data() + at, 4);
+    return v;
+}
+
+/// Inflates a zlib stream; `limit` bytes at most (0: all).
+std::optional<std::string> inflate(std::string_view in, size_t limit) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
+    z.avail_in = uInt(in.size());
+    std::string out;
+    char buffer[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK && (limit == 0 || out.size() < limit)) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = ::inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+    }
+    inflateEnd(&z);
+    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) return std::nullopt;
+    return out;
+}
+
+std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool pixels) {
+    if (b.size() < kPvrHeader || read32(b, 0) != kPvrVersion) {
+        logError("not a PVR v3 texture: {}", name);
+        return std::nullopt;
+    }
+    uint64_t format;
+    std::memcpy(&format, b.data() + 8, 8);
+    Image image;
+    image.height = int(read32(b, 24));
+    image.width = int(read32(b, 28));
+    size_t data = kPvrHeader + read32(b, 48);
+    size_t bytes = size_t(image.width) * size_t(image.height) * 4;
+    if (format != kRgba8888 || image.width <= 0 || image.height <= 0 || image.width > 16384 ||
+        image.height > 16384) {
+        logError("unsupported PVR texture (RGBA8888 only): {}", name);
+        return std::nullopt;
+    }
+    if (!pixels) return image;
+    if (b.size() < data + bytes) {
+        logError("truncated PVR texture: {}", name);
+        return std::nullopt;
+    }
+    image.pixels.assign(b.begin() + long(data), b.begin() + long(data + bytes));
+    if (!(read32(b, 4) & kPremultiplied)) {
+        for (size_t i = 0; i < bytes; i += 4) {
+            uint8_t* p = &image.pixels[i];
+            for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+        }
+    }
+    return image;
+}
+
+std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, bool pixels) {
+    if (!endsWith(name, ".ccz")) return parsePvr(bytes, name, pixels);
+    auto plain = inflate(bytes, pixels ? 0 : kPvrHeader);
+    if (!plain) {
+        logError("damaged compressed texture: {}", name);
+        return std::nullopt;
+    }
+    return parsePvr(*plain, name, pixels);
+}
+
+std::optional<Image> decodeSurface(std::string_view bytes, const std::string& name) {
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        logError("cannot read picture {}: {}", name, IMG_GetError());
+        return std::nullopt;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) return std::nullopt;
+    Image image{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * rgba->h * 4)};
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
+        std::memcpy(image.at(0, y), row, size_t(rgba->w) * 4);
+    }
+    SDL_FreeSurface(rgba);
+    for (size_t i = 0; i < image.pixels.size(); i += 4) {
+        uint8_t* p = &image.pixels[i];
+        for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+    }
+    return image;
+}
+
+uint32_t readBig32(std::string_view b, size_t at) {
+    auto u = [&](size_t i) { return uint32_t(uint8_t(b[at + i])); };
+    return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
+}
+
+}  // namespace
+
+std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, true);
+    return decodeSurface(bytes, name);
+}
+
+std::optional<Image> readImageSize(std::string_view bytes, const std::string& name) {
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, false);
+    static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    if (bytes.size() >= 33 && std::memcmp(bytes.data(), kPng, 8) == 0 && bytes.substr(12, 4) == "IHDR") {
+        Image image{int(readBig32(bytes, 16)), int(readBig32(bytes, 20)), {}};
+        if (image.width > 0 && image.height > 0) return image;
+    }
+    auto image = decodeSurface(bytes, name);
+    if (image) image->pixels.clear();
+    return image;
+}
+
+std::string encodePvrCcz(const Image& image) {
+    std::string plain(kPvrHeader, '\0');
+    uint32_t header[13] = {kPvrVersion,
+                           kPremultiplied,
+                           uint32_t(kRgba8888),
+                           uint32_t(kRgba8888 >> 32),
+                           0,
+                           0,
+                           uint32_t(image.height),
+                           uint32_t(image.width),
+                           1,
+                           1,
+                           1,
+                           1,
+                           0};
+    std::memcpy(plain.data(), header, kPvrHeader);
+    plain.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
+    uLongf size = compressBound(uLong(plain.size()));
+    std::string out(size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
+              uLong(plain.size()), 6);
+    out.resize(size);
+    return out;
+}
+
+}  // namespace engine

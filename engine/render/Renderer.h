@@ -1,0 +1,61 @@
+// Turns nodes' quads and triangles into display calls: design units to window pixels,
+// off-screen quads culled, consecutive triangles of one texture and blend sent together.
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Geometry.h"
+#include "engine/render/Display.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+class Renderer {
+public:
+    /// Visits a subtree and draws what it submits: by global z, then in tree order.
+    void drawTree(Node* root, const Affine& parentWorld);
+    /// The nodes that a draw of this subtree would draw, in order, with their world transforms.
+    std::vector<std::pair<Node*, Affine>> order(Node* root);
+    /// Called by Node::visit for each node that shows.
+    void submit(Node* node, const Affine& world) { items_.push_back({node->globalZ(), node, world}); }
+
+    void begin(Display* display, Size design, Size window, Color4F clear);
+    void end();
+    /// Draws into the current render target of the display: one unit is one pixel.
+    void beginTarget(Display* display, Size size);
+
+    /// A textured quad: `corners` in design units (bottom left, bottom right, top right,
+    /// top left), `uv` alike. Culled when it misses the window.
+    void quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
+              Blend blend = Blend::Premultiplied);
+    /// Triangles in design units.
+    void triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
+                   Blend blend = Blend::Premultiplied);
+    void flush();
+
+    Display* display() const { return display_; }
+    Size design() const { return design_; }
+    /// Design units to window pixels.
+    Affine toWindow() const { return toWindow_; }
+
+private:
+    struct Item {
+        float z;
+        Node* node;
+        Affine world;
+    };
+    std::vector<Item> items_;
+    Display* display_ = nullptr;
+    Size design_, window_;
+    Affine toWindow_;
+    std::vector<Vertex> vertices_;
+    std::vector<uint16_t> indices_;
+    TextureId texture_ = 0;
+    Blend blend_ = Blend::Premultiplied;
+};
+
+/// A colour as a vertex value, alpha premultiplied.
+uint32_t packColour(Color3B colour, uint8_t opacity);
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+// TrueType fonts, opened once per file and size, measuring and rendering lines of UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Font {
+public:
+    /// A font on the search paths; null (with an error line, once) when it cannot be read.
+    static Font* get(const std::string& file, int size);
+    /// The first readable font of the system.
+    static Font* system(int size);
+
+    int width(const std::string& line) const;
+    int lineHeight() const;
+    /// White text on transparent, premultiplied.
+    Image render(const std::vector<std::string>& lines, int width, int align) const;
+
+    struct Impl;
+    explicit Font(Impl* impl) : impl_(impl) {}
+
+private:
+    Impl* impl_;
+};
+
+/// Splits text into lines no wider than `limit` (0: no limit), at spaces and between
+/// Chinese characters; explicit line breaks are kept.
+std::vector<std::string> wrapText(const std::string& text, int limit, const Font& font);
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+// Text on screen, anchored at its centre. A TrueType label wraps at spaces and between
+// Chinese characters within its width limit and aligns its lines; a character-map label
+// draws digits and the like from cells of one picture, and nothing for a character it lacks.
+#pragma once
+
+#include <string>
+
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+enum class TextAlign { Left, Center, Right };
+
+class Label : public Node {
+public:
+    /// A TrueType font file on the search paths; width 0 means no limit.
+    static Label* createWithTTF(const std::string& text, const std::string& font, float size, float width = 0,
+                                TextAlign align = TextAlign::Left);
+    /// The system's own font (the name is a preference only).
+    static Label* createWithSystemFont(const std::string& text, const std::string& font, float size,
+                                       float width = 0, TextAlign align = TextAlign::Left);
+    /// Cells of `cellWidth` x `cellHeight` in a picture, row by row from its top left, the
+    /// first being `first`.
+    static Label* createWithCharMap(const std::string& text, const std::string& picture, int cellWidth,
+                                    int cellHeight, char first);
+    bool init() { return true; }
+    Label();
+
+    void setString(const std::string& text);
+    const std::string& text() const { return text_; }
+    void setWidth(float width);
+    void setAlignment(TextAlign align);
+    float fontSize() const { return size_; }
+    const std::string& font() const { return font_; }
+
+    void draw(Renderer& renderer, const Affine& world) override;
+
+    /// Lines as wrapped, for tests: the text split at spaces and between Chinese characters.
+    const std::vector<std::string>& lines() const { return lines_; }
+
+private:
+    void layout();
+    void layoutTrueType();
+    void layoutCharMap();
+    void drawCharMap(Renderer& renderer, const Affine& world);
+
+    std::string text_, font_;
+    float size_ = 0, width_ = 0;
+    TextAlign align_ = TextAlign::Left;
+    bool charMap_ = false;
+    Ref<SpriteFrame> cells_;
+    int cellWidth_ = 0, cellHeight_ = 0;
+    char first_ = '0';
+    std::vector<std::string> lines_;
+    Ref<Texture> texture_;
+};
+
+}  // namespace engine
