@@ -46,6 +46,7 @@ bool decodes(std::span<const char> bytes) {
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     SDL_Surface* surface = source ? IMG_Load_RW(source, 1) : nullptr;
     SDL_FreeSurface(surface);
+    SDL_TLSCleanup();  // the loader's error text, kept per thread, would outlive a worker
     return surface != nullptr;
 }
 
