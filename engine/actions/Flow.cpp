@@ -98,7 +98,6 @@ void Spawn::stop() {
 
 float Spawn::advance(float dt) {
     if (isDone() || !target_) return -1;
-    Node* target = target_;
     unsigned turn = turn_;
     time_ += dt;
     bool all = true;
@@ -191,7 +190,7 @@ float RepeatForever::advance(float dt) {
     Node* target = target_;
     unsigned turn = turn_;
     // Turns of no duration run once a frame; others as often as the time allows.
-    for (int turn = 0; turn < 1000; ++turn) {
+    for (int round = 0; round < 1000; ++round) {
         float left = inner_->advance(dt);
         if (turn_ != turn || left < 0) return -1;
         inner_->stop();
@@ -223,7 +222,6 @@ void Speed::stop() {
 
 float Speed::advance(float dt) {
     if (isDone() || !target_) return -1;
-    Node* target = target_;
     unsigned turn = turn_;
     float left = inner_->advance(dt * factor_);
     if (turn_ != turn || left < 0) return -1;

@@ -20,9 +20,15 @@ constexpr const char* kSchema =
 SqliteStore::SqliteStore(const std::string& folder) : path_(folder + "/store.sqlite") {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (open() && readAll()) return;
-    if (fs::exists(path_, error)) moveAside();
-    if (!open() || !readAll()) reportOnce("cannot open the store");
+    if (!open()) {
+        reportOnce("cannot open the store");
+        return;
+    }
+    Health health = readAll();
+    if (health == Health::Unreadable) reportOnce("cannot read the store");
+    if (health != Health::Damaged) return;
+    moveAside();
+    if (!open() || readAll() != Health::Good) reportOnce("cannot open the store");
 }
 
 SqliteStore::~SqliteStore() {
@@ -42,19 +48,27 @@ bool SqliteStore::open() {
     return true;
 }
 
-bool SqliteStore::readAll() {
+SqliteStore::Health SqliteStore::verdict() const {
+    int code = sqlite3_errcode(db_);
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? Health::Damaged : Health::Unreadable;
+}
+
+SqliteStore::Health SqliteStore::readAll() {
     sqlite3_stmt* check = nullptr;
-    bool healthy = sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) == SQLITE_OK &&
-                   sqlite3_step(check) == SQLITE_ROW &&
-                   std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK ||
+        sqlite3_step(check) != SQLITE_ROW) {
+        sqlite3_finalize(check);
+        return verdict();
+    }
+    bool healthy = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!healthy) return false;
+    if (!healthy) return Health::Damaged;
     // A read-only folder refuses the schema but the content still reads.
     sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     sqlite3_stmt* rows = nullptr;
     if (sqlite3_prepare_v2(db_, "SELECT key, type, value FROM store", -1, &rows, nullptr) != SQLITE_OK) {
         sqlite3_finalize(rows);
-        return false;
+        return verdict();
     }
     while (sqlite3_step(rows) == SQLITE_ROW) {
         std::string key = reinterpret_cast<const char*>(sqlite3_column_text(rows, 0));
@@ -74,10 +88,10 @@ bool SqliteStore::readAll() {
             }
         }
     }
-    bool ok = sqlite3_errcode(db_) == SQLITE_DONE || sqlite3_errcode(db_) == SQLITE_OK ||
-              sqlite3_errcode(db_) == SQLITE_ROW;
+    int code = sqlite3_errcode(db_);
+    Health health = code == SQLITE_DONE || code == SQLITE_OK || code == SQLITE_ROW ? Health::Good : verdict();
     sqlite3_finalize(rows);
-    return ok;
+    return health;
 }
 
 void SqliteStore::moveAside() {

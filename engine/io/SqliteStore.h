@@ -32,8 +32,10 @@ protected:
     void changed(std::string_view key) override { dirty_.insert(std::string(key)); }
 
 private:
+    enum class Health { Good, Damaged, Unreadable };
     bool open();
-    bool readAll();
+    Health readAll();
+    Health verdict() const;
     void moveAside();
     bool write();
     void reportOnce(const std::string& what);

@@ -6,6 +6,11 @@
 #include "engine/scene/Scene.h"
 
 namespace engine {
+namespace {
+std::pair<uint64_t, uint64_t> pairKey(const PhysicsBody* a, const PhysicsBody* b) {
+    return {std::min(a->serial(), b->serial()), std::max(a->serial(), b->serial())};
+}
+}  // namespace
 
 int PhysicsWorld::addContactListener(ContactCallback onBegin) {
     listeners_.push_back({++nextId_, std::move(onBegin)});
@@ -48,7 +53,7 @@ void PhysicsWorld::step(float) {
     for (size_t i = 0; i < bodies.size(); ++i) {
         for (size_t j = i + 1; j < bodies.size(); ++j) {
             PhysicsBody *a = bodies[i].body, *b = bodies[j].body;
-            auto key = std::minmax(a->serial(), b->serial());
+            auto key = pairKey(a, b);
             if (!bodies[i].running || !bodies[j].running) {
                 // Suspended: the contact waits, neither ending nor beginning.
                 if (touching_.count(key)) touching.insert(key);
@@ -75,7 +80,7 @@ void PhysicsWorld::report(const std::vector<PhysicsContact>& begun) {
             return b->isEnabled() && b->node() && b->node()->isRunning() &&
                    static_cast<Node*>(b->node()->scene()) == scene_;
         };
-        auto key = std::minmax(contact.a->serial(), contact.b->serial());
+        auto key = pairKey(contact.a, contact.b);
         if (!touching_.count(key) || !present(contact.a) || !present(contact.b)) continue;
         auto listeners = listeners_;
         for (const auto& listener : listeners) listener.callback(contact);

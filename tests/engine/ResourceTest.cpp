@@ -1,0 +1,123 @@
+// Pictures, atlases, fonts and texts: what is missing or damaged is an error line, never a
+// crash; atlases give frames; a compressed texture reads back.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/render/ImageFile.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
+#include "tests/support/Harness.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Resources : ::testing::Test {
+    harness::Harness h;
+    std::string folder = fs::temp_directory_path() / ("tw-res-" + std::to_string(getpid()));
+    void SetUp() override {
+        fs::create_directories(folder);
+        files().setSearchPaths({folder});
+    }
+    void TearDown() override {
+        files().setSearchPaths({});
+        TextureCache::instance().clear();
+        SpriteFrameCache::instance().clear();
+        fs::remove_all(folder);
+    }
+    void write(const std::string& name, const std::string& bytes) {
+        std::ofstream(folder + "/" + name, std::ios::binary) << bytes;
+    }
+    std::string pvr(int w, int h) {
+        Image image{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 200)};
+        return encodePvrCcz(image);
+    }
+};
+
+TEST_F(Resources, AMissingPictureIsOneErrorAndAnInvisibleOnePixelSprite) {
+    int errors = errorCount();
+    EXPECT_FALSE(files().exists("nothing.png"));
+    EXPECT_EQ(errorCount(), errors);  // asking logs nothing
+    Sprite* s = Sprite::create("nothing.png");
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(errorCount(), errors + 1);
+    EXPECT_EQ(s->contentSize(), Size(1, 1));
+    EXPECT_FALSE(s->hasPicture());
+}
+
+TEST_F(Resources, DamagedFilesAreErrorLinesNeverCrashes) {
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const Case cases[] = {{"bad.png", "\x89PNG\r\n\x1a\n-truncated"},
+                          {"bad.jpg", "\xff\xd8\xff garbage"},
+                          {"bad.pvr.ccz", "not zlib at all"},
+                          {"short.pvr.ccz", pvr(4, 4).substr(0, 30)},
+                          {"bad.plist", "<plist><dict><key>frames</key><string>x</string></dict></plist>"},
+                          {"bad.ttf", "no font here"}};
+    for (const Case& c : cases) {
+        write(c.name, c.bytes);
+        int errors = errorCount();
+        std::string name = c.name;
+        if (name.ends_with(".plist")) {
+            EXPECT_FALSE(SpriteFrameCache::instance().loadAtlas(name));
+        } else if (name.ends_with(".ttf")) {
+            Label::createWithTTF("hello", name, 30);
+        } else {
+            ASSERT_TRUE(decodeImage(c.bytes, name) == std::nullopt) << name;
+        }
+        EXPECT_GT(errorCount(), errors) << name;
+    }
+}
+
+TEST_F(Resources, AnAtlasGivesFramesOfItsTextureAndSpritesTakeTheirSize) {
+    write("1.pvr.ccz", pvr(64, 32));
+    write("1.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict>
+      <key>frames</key><dict>
+        <key>la_jump0.png</key><dict><key>frame</key><string>{{0,0},{20,30}}</string></dict>
+        <key>la_jump1.png</key><dict><key>frame</key><string>{{20,0},{10,12}}</string></dict>
+      </dict>
+      <key>metadata</key><dict><key>textureFileName</key><string>1.pvr.ccz</string></dict>
+    </dict></plist>)");
+    ASSERT_TRUE(SpriteFrameCache::instance().loadAtlas("1.plist"));
+    Sprite* s = Sprite::create("la_jump0.png");
+    EXPECT_EQ(s->contentSize(), Size(20, 30));
+    EXPECT_EQ(s->texture()->size(), Size(64, 32));
+    s->setFrame("la_jump1.png");
+    EXPECT_EQ(s->contentSize(), Size(10, 12));
+}
+
+TEST_F(Resources, ACompressedTextureDecodesToItsPixels) {
+    auto image = decodeImage(pvr(3, 2), "x.pvr.ccz");
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->width, 3);
+    EXPECT_EQ(image->height, 2);
+    EXPECT_EQ(image->at(2, 1)[0], 200);
+}
+
+TEST_F(Resources, TrueTypeTextWrapsAtSpacesAndBetweenChineseCharacters) {
+    Label* probe = Label::createWithSystemFont("", "", 20);
+    if (probe->contentSize().height == 0) GTEST_SKIP() << "no system font";
+    Label* words = Label::createWithSystemFont("one two three four", "", 20, 90);
+    EXPECT_GT(words->lines().size(), 1u);
+    for (const auto& line : words->lines()) EXPECT_NE(line.front(), ' ');
+    Label* chinese = Label::createWithSystemFont("一二三四五六七八九十", "", 20, 50);
+    EXPECT_GT(chinese->lines().size(), 1u);
+    EXPECT_LE(chinese->contentSize().width, 50);
+}
+
+TEST_F(Resources, ACharacterMapDrawsNothingForCharactersItLacks) {
+    write("digits.pvr.ccz", pvr(100, 20));  // ten cells of 10 x 20
+    Label* label = Label::createWithCharMap("12x3", "digits.pvr.ccz", 10, 20, '0');
+    EXPECT_EQ(label->contentSize(), Size(30, 20));
+}
+
+}  // namespace
