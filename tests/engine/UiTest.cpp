@@ -114,7 +114,9 @@ TEST_F(Ui, IntersectionsOfSegmentsAndLines) {
         auto l = lineIntersection(c.a, c.b, c.c, c.d);
         EXPECT_EQ(s.has_value(), c.segments);
         EXPECT_EQ(l.has_value(), c.lines);
-        if (l) EXPECT_NEAR(l->distance(c.at), 0, 1e-4);
+        if (l) {
+            EXPECT_NEAR(l->distance(c.at), 0, 1e-4);
+        }
     }
 }
 
