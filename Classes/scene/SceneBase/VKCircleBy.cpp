@@ -43,7 +43,7 @@ void VKCircleBy::start(engine::Node* target) {
 }
 
 void VKCircleBy::update(float t) {
-    if (!target_ || radius_ == 0 || angle_ == 0) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     double elapsed = double(t) * duration();

@@ -68,7 +68,9 @@ void VKCircleVarBy::resetRadius(float radius) {
 void VKCircleVarBy::start(engine::Node* target) {
     IntervalAction::start(target);
     startAngle_ = clockwiseAngle(target->position(), centre_);
-    place(startAngle_, startRadius_);
+    if (duration() > 0) {
+        place(startAngle_, startRadius_);
+    }
 }
 
 float VKCircleVarBy::radiusAt(float angle) const {
@@ -87,7 +89,7 @@ void VKCircleVarBy::place(float angle, float radius) {
 }
 
 void VKCircleVarBy::update(float t) {
-    if (!target_) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     double elapsed = double(t) * duration();
