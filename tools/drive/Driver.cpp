@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "tools/drive/Parse.h"
 
 namespace drive {
@@ -29,8 +30,18 @@ harness::Options harnessOptions(const Options& options) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : options_(options), harness_(harnessOptions(options)), audio_(journal_), application_(options.resourceRoot) {
+    : options_(options),
+      harness_(harnessOptions(options)),
+      audio_(journal_),
+      host_(journal_),
+      application_(options.resourceRoot) {
+    // Textures go to the real renderer from the start, so that a shot can draw any frame.
+    camera_ = Camera::open(options.width, options.height, &cameraError_);
+    if (camera_) {
+        engine::director().setDisplay(&camera_->display());
+    }
     engine::AudioEngine::instance().setBackend(&audio_);
+    engine::setHost(&host_);
     if (!options.dataDir.empty()) {
         store_ = std::make_unique<engine::SqliteStore>(options.dataDir);
         engine::setKeyValueStore(store_.get());
@@ -49,18 +60,19 @@ Driver::Driver(const Options& options)
 Driver::~Driver() {
     engine::setLogSink({});
     engine::setKeyValueStore(nullptr);
+    engine::setHost(nullptr);
 }
 
 const Driver::Command* Driver::find(const std::string& name) {
     static const std::map<std::string, Command> commands = {
-        {"wait", {1, 1, &Driver::wait}},         {"down", {2, 3, &Driver::touch}},
-        {"move", {2, 3, &Driver::touch}},        {"up", {2, 3, &Driver::touch}},
-        {"tap", {2, 2, &Driver::tap}},           {"back", {0, 0, &Driver::key}},
-        {"background", {0, 0, &Driver::key}},    {"foreground", {0, 0, &Driver::key}},
-        {"game", {1, 1, &Driver::game}},         {"set", {2, 2, &Driver::set}},
-        {"host", {1, 99, &Driver::host}},        {"state", {0, 0, &Driver::state}},
-        {"tree", {0, 0, &Driver::tree}},         {"log", {0, 0, &Driver::log}},
-        {"store", {0, 0, &Driver::store}},       {"shot", {1, 2, &Driver::shot}},
+        {"wait", {1, 1, &Driver::wait}},      {"down", {2, 3, &Driver::touch}},
+        {"move", {2, 3, &Driver::touch}},     {"up", {2, 3, &Driver::touch}},
+        {"tap", {2, 2, &Driver::tap}},        {"back", {0, 0, &Driver::key}},
+        {"background", {0, 0, &Driver::key}}, {"foreground", {0, 0, &Driver::key}},
+        {"game", {1, 1, &Driver::game}},      {"set", {2, 2, &Driver::set}},
+        {"host", {1, 99, &Driver::host}},     {"state", {0, 0, &Driver::state}},
+        {"tree", {0, 0, &Driver::tree}},      {"log", {0, 0, &Driver::log}},
+        {"store", {0, 0, &Driver::store}},    {"shot", {1, 2, &Driver::shot}},
     };
     auto found = commands.find(name);
     return found == commands.end() ? nullptr : &found->second;
@@ -77,6 +89,9 @@ int Driver::run(std::istream& in, std::ostream& out) {
         if (!execute(words)) {
             std::cerr << "drive: line " << number << ": bad command: " << line << '\n';
             return 2;
+        }
+        if (failure_) {
+            return failure_;
         }
     }
     return 0;

@@ -1,6 +1,5 @@
 // drive [--seed N] [--size WxH] [--lang en|zh] [--data-dir DIR] < script
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 
