@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Display.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/scene/Scene.h"
 
 namespace engine {
@@ -127,7 +129,28 @@ void Director::draw() {
     Renderer& r = renderer();
     r.begin(display_, design_, window_, Color4F{0, 0, 0, 1});
     if (running_) r.drawTree(running_, Affine{});
+    if (running_ && drawBodies_ && running_->physicsWorld()) {
+        Ref<DrawNode> outlines = DrawNode::create();
+        for (const auto& outline : running_->physicsWorld()->outlines()) {
+            size_t n = outline.size();
+            size_t edges = n > 2 ? n : n - std::min<size_t>(n, 1);  // closed, or a single segment
+            for (size_t i = 0; i < edges; ++i)
+                outlines->drawSegment(outline[i], outline[(i + 1) % n], 2, {1, 0.2f, 0.2f, 1});
+        }
+        outlines->draw(r, Affine{});
+    }
     r.end();
+}
+
+void Director::enterBackground() {
+    events().cutOffTouches();
+    pause();
+    AudioEngine::instance().pauseAll();
+}
+
+void Director::enterForeground() {
+    resume();
+    AudioEngine::instance().resumeAll();
 }
 
 void Director::resume() {

@@ -58,11 +58,16 @@ public:
     void pause() { paused_ = true; }  // the frame loop, for the background
     void resume();
     bool isPaused() const { return paused_; }
+    /// The application's background: touches end like releases, frames stop, sound is held.
+    void enterBackground();
+    void enterForeground();
     /// Runs a function on the main thread at the posted-functions point of the next frame.
     void runOnMainThread(std::function<void()> function);
     /// Draw or not (tests and drive skip drawing; rules see no difference).
     void setDrawing(bool on) { drawing_ = on; }
     void draw();
+    /// Draw the outlines of physics bodies over the frame (for screenshots).
+    void setDrawBodies(bool on) { drawBodies_ = on; }
 
     // Parts.
     Scheduler& scheduler() { return scheduler_; }
@@ -90,7 +95,7 @@ private:
     uint64_t frame_ = 0;
     double carried_ = 0;
     float timeScale_ = 1;
-    bool paused_ = false, drawing_ = true;
+    bool paused_ = false, drawing_ = true, drawBodies_ = false;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
 };

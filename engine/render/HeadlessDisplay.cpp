@@ -1,5 +1,7 @@
 #include "engine/render/HeadlessDisplay.h"
 
+#include <utility>
+
 namespace engine {
 
 TextureId HeadlessDisplay::createTexture(const Image& image, TextureOptions) {
@@ -15,7 +17,8 @@ void HeadlessDisplay::beginFrame(int pixelWidth, int pixelHeight, Color4F) {
 
 void HeadlessDisplay::drawTriangles(std::span<const Vertex>, std::span<const uint16_t> indices,
                                     TextureId texture, Blend blend) {
-    if (!frame_.empty() && frame_.back().texture == texture && frame_.back().blend == blend) {
+    bool split = std::exchange(split_, false);
+    if (!split && !frame_.empty() && frame_.back().texture == texture && frame_.back().blend == blend) {
         frame_.back().triangles += indices.size() / 3;
         return;
     }

@@ -23,9 +23,10 @@ public:
     void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
                        Blend blend) override;
     void endFrame() override { lastCalls_ = int(frame_.size()); }
-    void beginStencil(float) override { ++stencilDepth_; }
-    void useStencil(bool) override {}
-    void popStencil() override { --stencilDepth_; }
+    // A change of stencil state ends a batch.
+    void beginStencil(float) override { ++stencilDepth_, split_ = true; }
+    void useStencil(bool) override { split_ = true; }
+    void popStencil() override { --stencilDepth_, split_ = true; }
     TargetId createTarget(int width, int height, TextureId* texture) override;
     void destroyTarget(TargetId) override {}
     void beginTarget(TargetId, Color4F) override {}
@@ -43,6 +44,7 @@ private:
     std::vector<Batch> frame_;
     TextureId next_ = 0;
     int width_ = 0, height_ = 0, lastCalls_ = 0, stencilDepth_ = 0;
+    bool split_ = false;
 };
 
 }  // namespace engine

@@ -18,6 +18,12 @@ void Renderer::begin(Display* display, Size design, Size window, Color4F clear) 
     if (display_) display_->beginFrame(int(window.width), int(window.height), clear);
 }
 
+void Renderer::beginTarget(Display* display, Size size) {
+    display_ = display;
+    design_ = window_ = size;
+    toWindow_ = Affine{};
+}
+
 void Renderer::end() {
     flush();
     if (display_) display_->endFrame();

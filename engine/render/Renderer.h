@@ -22,6 +22,8 @@ public:
 
     void begin(Display* display, Size design, Size window, Color4F clear);
     void end();
+    /// Draws into the current render target of the display: one unit is one pixel.
+    void beginTarget(Display* display, Size size);
 
     /// A textured quad: `corners` in design units (bottom left, bottom right, top right,
     /// top left), `uv` alike. Culled when it misses the window.

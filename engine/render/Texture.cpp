@@ -16,6 +16,13 @@ bool Texture::init(Display* display, const Image& image, std::string path) {
     return true;
 }
 
+bool Texture::initBorrowed(TextureId id, int width, int height) {
+    id_ = id;
+    width_ = width;
+    height_ = height;
+    return true;
+}
+
 Texture::~Texture() {
     if (display_ && id_) display_->destroyTexture(id_);
 }

@@ -13,6 +13,8 @@ namespace engine {
 class Texture : public Object {
 public:
     bool init(Display* display, const Image& image, std::string path);
+    /// A texture that the display's render target owns.
+    bool initBorrowed(TextureId id, int width, int height);
     ~Texture() override;
 
     TextureId id() const { return id_; }

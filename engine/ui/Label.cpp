@@ -20,7 +20,8 @@ Label* Label::createWithTTF(const std::string& text, const std::string& font, fl
     label->size_ = size;
     label->width_ = width;
     label->align_ = align;
-    label->setString(text);
+    label->text_ = text;
+    label->layout();
     return label;
 }
 
@@ -38,12 +39,13 @@ Label* Label::createWithCharMap(const std::string& text, const std::string& pict
     label->cellWidth_ = std::max(1, cellWidth);
     label->cellHeight_ = std::max(1, cellHeight);
     label->first_ = first;
-    label->setString(text);
+    label->text_ = text;
+    label->layout();
     return label;
 }
 
 void Label::setString(const std::string& text) {
-    if (text == text_ && (!lines_.empty() || text.empty())) return;
+    if (text == text_) return;
     text_ = text;
     layout();
 }

@@ -67,14 +67,21 @@ void Harness::back() {
 }
 
 void Harness::background() {
-    director().events().cutOffTouches();
-    director().pause();
-    AudioEngine::instance().pauseAll();
+    director().enterBackground();
+}
+void Harness::foreground() {
+    director().enterForeground();
 }
 
-void Harness::foreground() {
-    director().resume();
-    AudioEngine::instance().resumeAll();
+void Harness::accelerate(double x, double y, double z) {
+    director().events().acceleration(Acceleration{x, y, z, double(clock_) / 1000});
+}
+
+Image Harness::screenshot(bool bodies) {
+    director().setDrawBodies(bodies);
+    director().draw();
+    director().setDrawBodies(false);
+    return display_.readPixels();
 }
 
 std::vector<Shown> Harness::shown() {

@@ -51,10 +51,16 @@ public:
     void back();
     void background();
     void foreground();
+    void accelerate(double x, double y, double z);
 
     std::vector<Shown> shown();
     /// Draws one frame and returns its draw calls.
     int drawFrame();
+    /// Draws one frame (with physics outlines if asked) and reads it back from the display.
+    /// The headless display keeps no pixels; a test that needs them installs a real display
+    /// with useDisplay().
+    engine::Image screenshot(bool bodies = false);
+    void useDisplay(engine::Display* display) { director().setDisplay(display); }
 
     engine::Director& director() { return engine::Director::instance(); }
     engine::HeadlessDisplay& display() { return display_; }
