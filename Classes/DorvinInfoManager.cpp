@@ -1,0 +1,52 @@
+#include "Classes/DorvinInfoManager.h"
+
+#include "Classes/util/UserData.h"
+
+namespace {
+
+constexpr int kFirstRewardId = 100;  // ids from here on are rewards, not heroes of the table
+
+}  // namespace
+
+DorvinInfoManager* DorvinInfoManager::getInstance() {
+    static auto* instance = new DorvinInfoManager();  // lives for the whole run
+    return instance;
+}
+
+DorvinInfoManager::DorvinInfoManager() {
+    for (const DorvinInfo& hero : kHeroes) {
+        heroes[hero.id] = hero;
+    }
+    heroCount = static_cast<int>(heroes.size());
+    int stored = UserData::getInstance()->getValue(UserDataType::HeroId);
+    // A stored hero outside the table (the table changed) falls back to the first.
+    curHeroId_ = stored >= 0 && stored < heroCount ? stored : 0;
+}
+
+int DorvinInfoManager::getCurHeroId() {
+    return curHeroId_;
+}
+
+int DorvinInfoManager::getCommentHeroId() {
+    return commentHeroId_;
+}
+
+int DorvinInfoManager::getShareHeroId() {
+    return shareHeroId_;
+}
+
+void DorvinInfoManager::changeHeroId(int id) {
+    if (id == curHeroId_) {
+        return;
+    }
+    curHeroId_ = id;
+    UserData::getInstance()->setValue(UserDataType::HeroId, id);
+}
+
+void DorvinInfoManager::unlockHero(int id) {
+    if (id >= kFirstRewardId) {
+        return;
+    }
+    UserData::getInstance()->unlockHero(id);
+    changeHeroId(id);
+}

@@ -1,0 +1,112 @@
+#include "Classes/util/Util.h"
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <string_view>
+
+namespace {
+
+constexpr size_t kSplitLimit = 1023;  // longer texts are cut, as the split buffer holds 1024
+constexpr long kMsPerHour = 3600000, kMsPerMinute = 60000, kMsPerSecond = 1000;
+constexpr long kMaxHours = 99;
+constexpr std::time_t kSecondsPerDay = 86400;
+
+/// The token's leading number, as atoi reads it, held to the range of int.
+int parseNumber(std::string_view token) {
+    std::string text(token);
+    long value = std::strtol(text.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+std::string format(const char* pattern, long a, long b, long c, long d = 0) {
+    char text[48];
+    std::snprintf(text, sizeof text, pattern, static_cast<int>(a), static_cast<int>(b), static_cast<int>(c),
+                  static_cast<int>(d));
+    return text;
+}
+
+std::string dateOf(std::time_t time) {
+    std::tm local{};
+    if (const std::tm* found = std::localtime(&time)) {
+        local = *found;
+    }
+    return format("%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+}
+
+}  // namespace
+
+Util* Util::getInstance() {
+    static Util instance;
+    return &instance;
+}
+
+void Util::cutStringToVector(const std::string& text, std::vector<int>& numbers,
+                             const char* delimiters) const {
+    std::string_view rest = std::string_view(text).substr(0, kSplitLimit);
+    while (!rest.empty()) {
+        size_t start = rest.find_first_not_of(delimiters);
+        if (start == std::string_view::npos) {
+            return;
+        }
+        rest.remove_prefix(start);
+        size_t end = std::min(rest.find_first_of(delimiters), rest.size());
+        numbers.push_back(parseNumber(rest.substr(0, end)));
+        rest.remove_prefix(end);
+    }
+}
+
+void Util::cutStringToStringVector(const std::string& text, const std::string& delimiter,
+                                   std::vector<std::string>& pieces) const {
+    if (delimiter.empty()) {
+        pieces.push_back(text);
+        return;
+    }
+    size_t start = 0;
+    for (size_t at; (at = text.find(delimiter, start)) != std::string::npos; start = at + delimiter.size()) {
+        pieces.push_back(text.substr(start, at - start));
+    }
+    pieces.push_back(text.substr(start));
+}
+
+int32_t Util::getMicroSecond() const {
+    using namespace std::chrono;
+    auto sinceEpoch = system_clock::now().time_since_epoch();
+    auto seconds = static_cast<uint32_t>(duration_cast<std::chrono::seconds>(sinceEpoch).count());
+    auto micros = static_cast<uint32_t>(duration_cast<microseconds>(sinceEpoch).count() % 1000000);
+    return static_cast<int32_t>(seconds * 1000u + micros / 1000u);
+}
+
+int32_t Util::getRand() const {
+    uint32_t product = static_cast<uint32_t>(getMicroSecond()) * static_cast<uint32_t>(lrand48());
+    uint32_t magnitude = static_cast<int32_t>(product) < 0 ? 0u - product : product;
+    // Only the lowest 32-bit number has no positive counterpart; it becomes 0.
+    return static_cast<int32_t>(magnitude & INT32_MAX);
+}
+
+std::string Util::turnToTimeFormat(long ms, bool withHundredths) const {
+    long h = ms / kMsPerHour, m = ms / kMsPerMinute % 60, s = ms / kMsPerSecond % 60;
+    long c = ms % kMsPerSecond / 10;
+    if (h >= kMaxHours + 1) {
+        h = kMaxHours;
+    }
+    if (withHundredths) {
+        return h > 0 ? format("%02d:%02d:%02d:%02d", h, m, s, c) : format("%02d:%02d:%02d", m, s, c);
+    }
+    return h > 0 ? format("%02d:%02d:%02d", h, m, s) : format("%02d:%02d", m, s, 0);
+}
+
+float Util::turnToTimeFloat(long ms) const {
+    return static_cast<float>(ms) / kMsPerSecond;
+}
+
+std::string Util::getYesterdayInfo() const {
+    return dateOf(std::time(nullptr) - kSecondsPerDay);
+}
+
+std::string Util::getCurrentDay() const {
+    return dateOf(std::time(nullptr));
+}
