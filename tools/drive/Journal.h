@@ -1,0 +1,38 @@
+// What happened while drive ran, for its `log` command: effects and music played, host
+// methods called and error lines, each with the frame it happened in.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioEngine.h"
+
+namespace drive {
+
+class Journal {
+public:
+    void add(std::string kind, std::string name, nlohmann::json args = nlohmann::json::array());
+    /// Everything since the last call.
+    nlohmann::json take();
+
+private:
+    nlohmann::json entries_ = nlohmann::json::array();
+};
+
+/// A silent backend that notes every tune and effect it is asked to play.
+class JournalAudio : public engine::SilentAudio {
+public:
+    explicit JournalAudio(Journal& journal) : journal_(journal) {}
+    bool playMusic(const std::string& path, bool loop) override;
+    int playEffect(const std::string& path, bool loop, float gain) override;
+
+private:
+    Journal& journal_;
+};
+
+/// The file name of a path: what the log names a sound by.
+std::string fileName(const std::string& path);
+
+}  // namespace drive
