@@ -24,7 +24,7 @@ public:
     VKScaleButton* getCommentButton();  // the rating page
     VKScaleButton* getSocialButton();
     /// A plain item with a price tag above it: a rewarded video for coins.
-    engine::MenuItemImage* getVideoButton();
+    engine::MenuItemSprite* getVideoButton();
     VKScaleButton* getShareButton(const std::string& title, const std::string& score);
     CheckBox* generateMusicButton();
     CheckBox* generateSoundButton();

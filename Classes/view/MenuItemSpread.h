@@ -6,7 +6,7 @@
 
 #include "engine/ui/Menu.h"
 
-class MenuItemSpread : public engine::MenuItemImage {
+class MenuItemSpread : public engine::MenuItemSprite {
 public:
     MenuItemSpread();
 

@@ -6,6 +6,7 @@
 
 #include "Classes/SceneManager.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "tools/drive/Parse.h"
 
 namespace drive {
@@ -29,8 +30,18 @@ harness::Options harnessOptions(const Options& options) {
 }  // namespace
 
 Driver::Driver(const Options& options)
-    : options_(options), harness_(harnessOptions(options)), audio_(journal_), application_(options.resourceRoot) {
+    : options_(options),
+      harness_(harnessOptions(options)),
+      audio_(journal_),
+      host_(journal_),
+      application_(options.resourceRoot) {
+    // Textures go to the real renderer from the start, so that a shot can draw any frame.
+    camera_ = Camera::open(options.width, options.height, &cameraError_);
+    if (camera_) {
+        engine::director().setDisplay(&camera_->display());
+    }
     engine::AudioEngine::instance().setBackend(&audio_);
+    engine::setHost(&host_);
     if (!options.dataDir.empty()) {
         store_ = std::make_unique<engine::SqliteStore>(options.dataDir);
         engine::setKeyValueStore(store_.get());
@@ -49,6 +60,7 @@ Driver::Driver(const Options& options)
 Driver::~Driver() {
     engine::setLogSink({});
     engine::setKeyValueStore(nullptr);
+    engine::setHost(nullptr);
 }
 
 const Driver::Command* Driver::find(const std::string& name) {
@@ -77,6 +89,9 @@ int Driver::run(std::istream& in, std::ostream& out) {
         if (!execute(words)) {
             std::cerr << "drive: line " << number << ": bad command: " << line << '\n';
             return 2;
+        }
+        if (failure_) {
+            return failure_;
         }
     }
     return 0;

@@ -10,6 +10,7 @@
 #include "Classes/GameApplication.h"
 #include "engine/io/SqliteStore.h"
 #include "tests/support/Harness.h"
+#include "tools/drive/Camera.h"
 #include "tools/drive/Journal.h"
 
 namespace drive {
@@ -55,12 +56,16 @@ private:
     void runUntilSceneChanges();
 
     Options options_;
+    std::unique_ptr<Camera> camera_;  // outlives the harness, whose textures it may hold
+    std::string cameraError_;
     harness::Harness harness_;
     Journal journal_;
     JournalAudio audio_;
+    JournalHost host_;
     std::unique_ptr<engine::SqliteStore> store_;
     GameApplication application_;
     std::ostream* out_ = nullptr;
+    int failure_ = 0;  // the exit status of a command that could not be carried out
 };
 
 }  // namespace drive

@@ -27,6 +27,30 @@ int JournalAudio::playEffect(const std::string& path, bool loop, float gain) {
     return SilentAudio::playEffect(path, loop, gain);
 }
 
+namespace {
+
+nlohmann::json toJson(std::span<const engine::HostArg> args) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const engine::HostArg& arg : args) {
+        std::visit([&list](const auto& value) { list.push_back(value); }, arg);
+    }
+    return list;
+}
+
+}  // namespace
+
+bool JournalHost::callVoid(std::string_view, std::string_view method, std::string_view,
+                           std::span<const engine::HostArg> args) {
+    journal_.add("host", std::string(method), toJson(args));
+    return true;
+}
+
+std::optional<bool> JournalHost::callBool(std::string_view, std::string_view method, std::string_view,
+                                          std::span<const engine::HostArg> args) {
+    journal_.add("host", std::string(method), toJson(args));
+    return false;
+}
+
 std::string fileName(const std::string& path) {
     size_t slash = path.find_last_of('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);

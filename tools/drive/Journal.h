@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/host/Host.h"
 
 namespace drive {
 
@@ -27,6 +28,19 @@ public:
     explicit JournalAudio(Journal& journal) : journal_(journal) {}
     bool playMusic(const std::string& path, bool loop) override;
     int playEffect(const std::string& path, bool loop, float gain) override;
+
+private:
+    Journal& journal_;
+};
+
+/// A host that has every method: it notes each call and answers boolean calls with false.
+class JournalHost : public engine::Host {
+public:
+    explicit JournalHost(Journal& journal) : journal_(journal) {}
+    bool callVoid(std::string_view cls, std::string_view method, std::string_view signature,
+                  std::span<const engine::HostArg> args) override;
+    std::optional<bool> callBool(std::string_view cls, std::string_view method, std::string_view signature,
+                                 std::span<const engine::HostArg> args) override;
 
 private:
     Journal& journal_;
