@@ -2,6 +2,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/render/Animation.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Shown.h"
 
@@ -27,6 +28,11 @@ Harness::~Harness() {
     Director& d = director();
     d.events().cutOffTouches();
     d.reset();
+    // Cached textures belong to this display.
+    AnimationCache::instance().clear();
+    SpriteFrameCache::instance().clear();
+    TextureCache::instance().clear();
+    AutoreleasePool::current().drain();
     d.setDisplay(nullptr);
     AudioEngine::instance().setBackend(nullptr);
     setKeyValueStore(nullptr);
