@@ -40,7 +40,7 @@ VKCircleVarBy* VKCircleVarBy::copyWithAngle(float angle) const {
     VKCircleVarBy* copy = create(duration(), centre_, startRadius_, endRadius_, angle, type_);
     copy->radiusFixed_ = radiusFixed_;
     copy->fixedRadius_ = fixedRadius_;
-    copy->changeRotation_ = changeRotation_;
+    copy->changeRotation = changeRotation;
     copy->rotationCallback_ = rotationCallback_;
     return copy;
 }
@@ -95,7 +95,7 @@ void VKCircleVarBy::update(float t) {
     double elapsed = double(t) * duration();
     float angle = startAngle_ + float(profile_.distanceAt(elapsed) * kDegrees);
     place(angle, radiusAt(angle));
-    if (!changeRotation_) {
+    if (!changeRotation) {
         return;
     }
     if (rotationCallback_) {
