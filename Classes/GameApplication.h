@@ -14,7 +14,7 @@ struct ContextAttributes {
 
 class GameApplication : public engine::Application {
 public:
-    /// `resourceRoot`: the folder that holds res/, "" for the working directory.
+    /// `resourceRoot`: the folder of the resources, "" for the working directory.
     explicit GameApplication(std::string resourceRoot = {}) : resourceRoot_(std::move(resourceRoot)) {}
 
     /// Asked before the window's drawing context exists.

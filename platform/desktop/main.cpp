@@ -87,7 +87,7 @@ int play(const desktop::Options& options) {
     bool chinese = desktop::preferredLanguage() == "zh";
     engine::director().setLanguage(chinese ? engine::Language::Chinese : engine::Language::English);
     desktop::GameStage stage;
-    GameApplication application(resources.parent_path().string());
+    GameApplication application(resources.string());
     int status = desktop::MainLoop(*window, display, *audio, stage, application).run();
     store.flush();
     engine::director().reset();
