@@ -76,7 +76,7 @@ void LoadingScene::loadingDelay(float) {
         logo_->addWeight(1);
     }
     if (step_ < kStepCount) {
-        loadingDelayTransfer(0);
+        scheduleOnce(&LoadingScene::loadingDelayTransfer, engine::kFrameTime);
         return;
     }
     GlobalData::getInstance();
