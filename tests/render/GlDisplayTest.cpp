@@ -13,7 +13,8 @@ using engine::Image;
 constexpr uint32_t kRed = rgba(255, 0, 0), kBlue = rgba(0, 0, 255), kGreen = rgba(0, 255, 0);
 constexpr Color4F kBlack{0, 0, 0, 1};
 
-Image solid(int width, int height, std::array<uint8_t, 4> colour) {
+// Not inlined: with the sizes known, GCC 12 warns falsely about the vector's growth.
+[[gnu::noinline]] Image solid(int width, int height, std::array<uint8_t, 4> colour) {
     Image image{width, height, {}};
     for (int i = 0; i < width * height; ++i)
         image.pixels.insert(image.pixels.end(), colour.begin(), colour.end());

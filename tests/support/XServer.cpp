@@ -47,7 +47,8 @@ bool startXvfb(std::string* why) {
         stopServer();
         return false;
     }
-    std::string display = ":" + std::string(number, size_t(got));
+    std::string display(1, ':');
+    display.append(number, size_t(got));
     display.erase(display.find_last_not_of("\n ") + 1);
     setenv("DISPLAY", display.c_str(), 1);
     std::atexit(stopServer);
