@@ -48,12 +48,14 @@ public:
 
     // Stencil clipping, nested. Between beginStencil and useStencil the triangles drawn
     // write the mask (where their texture's alpha exceeds alphaThreshold); then drawing is
-    // clipped to it (or to its outside when inverted) until popStencil.
+    // clipped to it (or to its outside when inverted) until popStencil. A threshold of 1
+    // or more writes the triangles' whole geometry, whatever their alpha.
     virtual void beginStencil(float alphaThreshold) = 0;
     virtual void useStencil(bool inverted) = 0;
     virtual void popStencil() = 0;
 
-    // Render to texture: a target owns a texture of its size that pictures can draw.
+    // Render to texture: a target owns a texture of its size that pictures can draw. Like a
+    // picture's, its v = 0 is the top row, so it is drawn with the same texture coordinates.
     virtual TargetId createTarget(int width, int height, TextureId* texture) = 0;
     virtual void destroyTarget(TargetId id) = 0;
     virtual void beginTarget(TargetId id, Color4F clear) = 0;

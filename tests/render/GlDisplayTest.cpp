@@ -1,0 +1,157 @@
+// The OpenGL ES display judged by the pixels that it draws.
+#include <gtest/gtest.h>
+
+#include "tests/render/GlFixture.h"
+
+namespace test {
+namespace {
+
+using engine::Blend;
+using engine::Color4F;
+using engine::Image;
+
+constexpr uint32_t kRed = rgba(255, 0, 0), kBlue = rgba(0, 0, 255), kGreen = rgba(0, 255, 0);
+constexpr Color4F kBlack{0, 0, 0, 1};
+
+// Not inlined: with the sizes known, GCC 12 warns falsely about the vector's growth.
+[[gnu::noinline]] Image solid(int width, int height, std::array<uint8_t, 4> colour) {
+    Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i)
+        image.pixels.insert(image.pixels.end(), colour.begin(), colour.end());
+    return image;
+}
+
+TEST_F(GlTest, LaterTrianglesCoverEarlierOnesInOneCallPerTextureRun) {
+    auto red = display_->createTexture(solid(2, 2, {255, 0, 0, 255}));
+    auto blue = display_->createTexture(solid(2, 2, {0, 0, 255, 255}));
+    display_->beginFrame(kSize, kSize, kBlack);
+    draw(Quad(0, 0, 40, 40, rgba(255, 255, 255)), red);
+    draw(Quad(20, 20, 40, 40, rgba(255, 255, 255)), red);
+    draw(Quad(500, 500, 10, 10, kGreen), blue);  // wholly outside: dropped, no call
+    draw(Quad(30, 30, 10, 10, rgba(255, 255, 255)), blue);
+    draw(Quad(0, 0, 8, 8, kGreen));
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    EXPECT_EQ(display_->drawCalls(), 3);
+    EXPECT_EQ(pixel(frame, 10, 10), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(frame, 35, 35), (std::array{0, 0, 255, 255}));
+    EXPECT_EQ(pixel(frame, 50, 50), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(frame, 4, 4), (std::array{0, 255, 0, 255}));
+    EXPECT_EQ(pixel(frame, 62, 2), (std::array{0, 0, 0, 255}));
+}
+
+TEST_F(GlTest, BlendsPremultipliedAndAdditive) {
+    display_->beginFrame(kSize, kSize, {0, 0, 1, 1});
+    draw(Quad(0, 0, 32, 64, rgba(128, 0, 0, 128)));                       // half-transparent red
+    draw(Quad(32, 0, 32, 64, rgba(0, 128, 0, 128)), 0, Blend::Additive);  // adds, whatever the alpha
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    auto left = pixel(frame, 10, 10), right = pixel(frame, 50, 10);
+    EXPECT_NEAR(left[0], 128, 1);
+    EXPECT_NEAR(left[2], 127, 1);
+    EXPECT_NEAR(right[1], 128, 1);
+    EXPECT_EQ(right[2], 255);
+}
+
+// The frame is 64 x 64; masks are drawn as quads, then the whole frame is painted red.
+struct ClipCase {
+    const char* name;
+    std::vector<std::pair<Quad, bool>> masks;  // nested, outermost first; true = inverted
+    std::vector<std::pair<int, int>> shown, hidden;
+};
+
+TEST_F(GlTest, ClipsByNestedAndInvertedMasks) {
+    const ClipCase cases[] = {
+        {"inside", {{Quad(0, 0, 32, 64, kBlue), false}}, {{10, 10}}, {{50, 10}}},
+        {"outside", {{Quad(0, 0, 32, 64, kBlue), true}}, {{50, 10}}, {{10, 10}}},
+        {"nested",
+         {{Quad(0, 0, 32, 64, kBlue), false}, {Quad(0, 0, 64, 32, kBlue), false}},
+         {{10, 10}},
+         {{10, 50}, {50, 10}, {50, 50}}},
+        {"hole in a mask",
+         {{Quad(0, 0, 32, 64, kBlue), false}, {Quad(0, 0, 64, 32, kBlue), true}},
+         {{10, 50}},
+         {{10, 10}, {50, 10}, {50, 50}}},
+        {"mask inside a hole",
+         {{Quad(0, 0, 32, 64, kBlue), true}, {Quad(0, 0, 64, 32, kBlue), false}},
+         {{50, 10}},
+         {{10, 10}, {10, 50}, {50, 50}}},
+    };
+    for (const ClipCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        display_->beginFrame(kSize, kSize, kBlack);
+        for (const auto& [mask, inverted] : c.masks) {
+            display_->beginStencil(1);
+            draw(mask);
+            display_->useStencil(inverted);
+        }
+        draw(Quad(0, 0, 64, 64, kRed));
+        for (size_t i = 0; i < c.masks.size(); ++i) display_->popStencil();
+        draw(Quad(60, 60, 4, 4, kGreen));  // after the last pop, nothing clips
+        display_->endFrame();
+        Image frame = display_->readPixels();
+        for (auto [x, y] : c.shown) EXPECT_EQ(pixel(frame, x, y)[0], 255) << x << "," << y;
+        for (auto [x, y] : c.hidden) EXPECT_EQ(pixel(frame, x, y)[0], 0) << x << "," << y;
+        EXPECT_EQ(pixel(frame, 62, 62)[1], 255);
+    }
+}
+
+TEST_F(GlTest, MaskKeepsOnlyTexelsAboveTheAlphaThreshold) {
+    Image stripes = solid(2, 1, {255, 255, 255, 255});
+    stripes.at(1, 0)[3] = 40;  // right half nearly transparent
+    auto texture = display_->createTexture(stripes, {.mipmaps = false});
+    display_->beginFrame(kSize, kSize, kBlack);
+    display_->beginStencil(0.5f);
+    draw(Quad(0, 0, 64, 64, rgba(255, 255, 255, 0)), texture);  // colour and alpha play no part
+    display_->useStencil(false);
+    draw(Quad(0, 0, 64, 64, kRed));
+    display_->popStencil();
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    EXPECT_EQ(pixel(frame, 8, 32)[0], 255);
+    EXPECT_EQ(pixel(frame, 56, 32)[0], 0);
+}
+
+TEST_F(GlTest, TargetTextureDrawsUprightWithTheCoordinatesOfAPicture) {
+    engine::TextureId texture = 0;
+    auto target = display_->createTarget(16, 16, &texture);
+    display_->beginFrame(kSize, kSize, kBlack);
+    display_->beginTarget(target, {0, 0, 0, 0});
+    draw(Quad(0, 8, 16, 8, kRed));  // top half
+    display_->endTarget();
+    draw(Quad(0, 0, 64, 64, rgba(255, 255, 255)), texture);
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    EXPECT_EQ(pixel(frame, 32, 48), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(frame, 32, 16), (std::array{0, 0, 0, 255}));
+    display_->destroyTarget(target);
+}
+
+TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
+    Image board = solid(256, 256, {0, 0, 0, 255});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = (y & 1); x < 256; x += 2) std::fill_n(board.at(x, y), 3, 255);
+    }
+    auto texture = display_->createTexture(board);
+    display_->beginFrame(kSize, kSize, kBlack);
+    draw(Quad(0, 0, 61, 61, rgba(255, 255, 255)), texture);  // over four times smaller
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    for (int y = 4; y < 58; y += 7) {
+        for (int x = 4; x < 58; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+    }
+}
+
+TEST_F(GlTest, FrameAreaLeavesBlackBars) {
+    display_->setFrameArea(16, 0, kSize, kSize);
+    display_->beginFrame(32, kSize, {1, 1, 1, 1});
+    draw(Quad(0, 0, 8, 8, kRed));
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    ASSERT_EQ(frame.width, 32);
+    EXPECT_EQ(pixel(frame, 2, 2)[1], 0);      // red at the area's own origin
+    EXPECT_EQ(pixel(frame, 20, 20)[1], 255);  // white inside
+}
+
+}  // namespace
+}  // namespace test

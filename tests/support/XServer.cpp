@@ -1,0 +1,74 @@
+#include "tests/support/XServer.h"
+
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace test {
+
+namespace {
+
+pid_t server = 0;
+
+void stopServer() {
+    if (server <= 0) return;
+    kill(server, SIGTERM);
+    waitpid(server, nullptr, 0);
+    server = 0;
+}
+
+bool answers() {
+    const char* display = std::getenv("DISPLAY");
+    if (!display || !*display) return false;
+    return std::system("xdpyinfo >/dev/null 2>&1") == 0;
+}
+
+// Xvfb writes its display number to the given descriptor once it accepts clients.
+bool startXvfb(std::string* why) {
+    int fds[2];
+    if (pipe(fds) != 0) return false;
+    server = fork();
+    if (server == 0) {
+        close(fds[0]);
+        std::string fd = std::to_string(fds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    char number[16] = {};
+    ssize_t got = read(fds[0], number, sizeof number - 1);
+    close(fds[0]);
+    if (server < 0 || got <= 0) {
+        *why = "Xvfb cannot be started (install xvfb)";
+        stopServer();
+        return false;
+    }
+    std::string display(1, ':');
+    display.append(number, size_t(got));
+    display.erase(display.find_last_not_of("\n ") + 1);
+    setenv("DISPLAY", display.c_str(), 1);
+    static bool registered = false;
+    if (!registered) std::atexit(stopServer);
+    registered = true;
+    return true;
+}
+
+}  // namespace
+
+// Servers started side by side by parallel tests may race for a display number, and the
+// loser dies after announcing it: a server counts once it answers.
+bool ensureXServer(std::string* why) {
+    if (answers()) return true;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        stopServer();
+        if (startXvfb(why) && answers()) return true;
+    }
+    if (why->empty()) *why = "Xvfb does not answer";
+    return false;
+}
+
+}  // namespace test
