@@ -1,0 +1,46 @@
+#include "Classes/scene/SceneBase/CacheSpriteManager.h"
+
+#include "engine/core/Log.h"
+
+CacheSpriteManager* CacheSpriteManager::getInstance() {
+    static CacheSpriteManager* instance = new CacheSpriteManager();
+    return instance;
+}
+
+void CacheSpriteManager::setCreateCacheSpriteFunc(int kind, Creator creator) {
+    creators_[kind] = std::move(creator);
+}
+
+CacheSprite* CacheSpriteManager::newCacheSprite(int kind, int type) {
+    SpriteList snapshot = getCacheSpritesWithType(kind, type);  // a creator may grow the list
+    CacheSprite* chosen = nullptr;
+    for (CacheSprite* sprite : snapshot) {
+        if (sprite->getStatus() == CacheSprite::Dead) {
+            chosen = sprite;
+            break;
+        }
+    }
+    if (!chosen) {
+        chosen = createCacheSprite(kind, type);
+    }
+    if (chosen) {
+        chosen->setLive();
+    }
+    return chosen;
+}
+
+CacheSprite* CacheSpriteManager::createCacheSprite(int kind, int type) {
+    auto creator = creators_.find(kind);
+    if (!engine::check(creator != creators_.end(), "createCacheSprite")) {
+        return nullptr;
+    }
+    CacheSprite* sprite = creator->second(type);
+    if (sprite) {
+        addCacheSpriteToCache(kind, type, sprite);
+    }
+    return sprite;
+}
+
+void CacheSpriteManager::addCacheSpriteToCache(int kind, int type, CacheSprite* sprite) {
+    getCacheSpritesWithType(kind, type).emplace_back(sprite);
+}

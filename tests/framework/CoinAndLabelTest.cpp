@@ -1,0 +1,86 @@
+#include "Classes/scene/SceneBase/GLCoinEvents.h"
+#include "Classes/scene/SceneBase/GLCoinUI.h"
+#include "Classes/scene/SceneBase/VKLabel.h"
+#include "Classes/util/UserData.h"
+#include "engine/input/NotificationCenter.h"
+#include "tests/framework/ActionTestFixture.h"
+#include "tests/framework/Pictures.h"
+
+namespace {
+
+constexpr int kDigitsWidth = 210 * 10, kDigitsHeight = 280;
+
+class CoinTest : public ActionTest {
+protected:
+    void SetUp() override {
+        ActionTest::SetUp();
+        addPicture("gl_number_bl.png", kDigitsWidth, kDigitsHeight);
+        addPicture("gl_ui_coin.png", 100, 100);
+        UserData::getInstance()->setValue(UserDataType::Coins, 10);
+        ui = GLCoinUI::create();
+        scene->addChild(ui);
+    }
+    /// The numbers that show, in draw order.
+    std::vector<int> shownNumbers() const {
+        std::vector<int> numbers;
+        for (engine::Node* child : ui->children()) {
+            auto* label = dynamic_cast<VKLabel*>(child);
+            if (label && label->isVisible()) {
+                numbers.push_back(std::stoi(label->getString()));
+            }
+        }
+        return numbers;
+    }
+
+    GLCoinUI* ui = nullptr;
+};
+
+}  // namespace
+
+TEST_F(CoinTest, LabelsDrawFromTheAtlasOfTheirTypeAtTheAskedHeight) {
+    VKLabel* black = VKLabel::create(VKLabelType::Black, 90);
+    VKLabel* white = VKLabel::create(VKLabelType::White, 90);
+    black->setNumber(123);
+    white->setNumber(123);
+    EXPECT_FLOAT_EQ(black->getOriginScale(), 90.f / 280);
+    EXPECT_FLOAT_EQ(black->getLength(), 3 * 210 * 90.f / 280);
+    EXPECT_EQ(white->getLength(), 0);  // only the black digits are loaded here
+    EXPECT_EQ(black->getCurNumber(), 123);
+    EXPECT_EQ(black->anchor(), engine::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(CoinTest, CounterFollowsTheCoinNotificationAndPopsForASender) {
+    EXPECT_EQ(shownNumbers(), std::vector<int>{10});
+    UserData::getInstance()->setValue(UserDataType::Coins, 25);
+    engine::NotificationCenter::instance().post(kCoinChangedEvent);
+    EXPECT_EQ(shownNumbers(), std::vector<int>{25});
+    engine::Node* icon = ui->children().front();
+    EXPECT_EQ(icon->runningActionCount(), 0);
+
+    engine::NotificationCenter::instance().post(kCoinChangedEvent, ui);
+    seconds(0.1f);
+    EXPECT_FLOAT_EQ(icon->scale(), 0.9f);
+    seconds(0.1f);
+    EXPECT_FLOAT_EQ(icon->scale(), 0.75f);
+}
+
+TEST_F(CoinTest, GainIsStoredAtOnceAndCountedUpOnScreen) {
+    ui->addCoinsWithAction(3, 0.6f);
+    EXPECT_EQ(UserData::getInstance()->getValue(UserDataType::Coins), 13);
+    std::vector<std::vector<int>> seen;
+    for (int step = 0; step < 4; ++step) {
+        seen.push_back(shownNumbers());
+        seconds(0.2f);
+    }
+    EXPECT_EQ(seen, (std::vector<std::vector<int>>{{10}, {11}, {12}, {13}}));
+    harness.frames(1);  // the counting label has gone
+    EXPECT_EQ(ui->children().size(), 2u);
+    EXPECT_EQ(shownNumbers(), std::vector<int>{13});
+    EXPECT_FLOAT_EQ(ui->getLength(), 2 * 210 * 60.f / 280 + 80);
+}
+
+TEST_F(CoinTest, CounterStopsListeningWhenItGoes) {
+    ui->removeFromParent();
+    harness.frames(1);
+    EXPECT_EQ(engine::NotificationCenter::instance().count(kCoinChangedEvent), 0);
+}
