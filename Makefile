@@ -2,10 +2,11 @@
 # make play   installs what is missing, builds and plays
 # make test   installs what is missing and runs the tests under ASan and UBSan
 # make bench  prints the frame-time table
+# make sheet PICTURES='heroes:*_walk_*' SCALE=0.5   draws build/sheet.png of those pictures
 JOBS ?= $(shell nproc)
 WERROR := $(if $(CI),-DTW_WERROR=ON,)
 
-.PHONY: all packages release play test bench format format-check clean
+.PHONY: all packages release play test bench sheet format format-check clean
 
 all: release
 
@@ -26,6 +27,11 @@ test: packages
 
 bench: release
 	build/release/bin/bench
+
+PICTURES ?= *
+SCALE ?= 0.5
+sheet:
+	@/usr/bin/python3 assets/contact_sheet.py '$(PICTURES)' --scale $(SCALE) --out build/sheet.png
 
 SOURCES = $(shell git ls-files '*.cpp' '*.h')
 

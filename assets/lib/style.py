@@ -21,3 +21,7 @@ STROKE = 6.0
 def stroke_for(shown_scale: float) -> float:
     """Outline width in picture pixels for a picture shown at the given scale."""
     return STROKE / shown_scale
+
+# The flame of the candle heroes: an orange outer tongue round a yellow heart.
+FLAME = "#ffa33a"
+SMOKE = "#b9b2a6"

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/actions/Action.h"
+#include "engine/actions/Flow.h"
 #include "engine/core/Geometry.h"
 
 namespace engine {
@@ -69,11 +70,9 @@ ActionPtr spawn(A*... actions) {
 ActionPtr repeat(FiniteTimeAction* action, unsigned times);
 
 /// Endless repetition; a repeat of no duration runs once a frame.
-class RepeatForever;
 RepeatForever* repeatForever(FiniteTimeAction* action);
 
 /// Runs an action at a speed that may change at any time, to 0 too.
-class Speed;
 Speed* speed(Action* action, float factor);
 
 }  // namespace engine

@@ -49,7 +49,12 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     bool paceByTimer_ = false;  // displays faster than the game's rate
-    std::map<SDL_FingerID, int> fingers_;
+    struct Finger {
+        int id;
+        float x, y;  // window pixels, for a touch that is cut off
+    };
+    std::map<SDL_FingerID, Finger> fingers_;
+    float mouseX_ = 0, mouseY_ = 0;
     int nextFinger_ = 1;
     Uint64 last_ = 0;
 };

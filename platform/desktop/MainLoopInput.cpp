@@ -11,18 +11,22 @@ void MainLoop::mouse(TouchPhase phase, int x, int y) {
     SDL_GetWindowSize(window_.sdl(), &windowWidth, &windowHeight);
     float ratioX = float(pixelWidth_) / float(windowWidth),
           ratioY = float(pixelHeight_) / float(windowHeight);
-    touchAt(phase, 0, float(x) * ratioX, float(y) * ratioY);
+    mouseX_ = float(x) * ratioX;
+    mouseY_ = float(y) * ratioY;
+    touchAt(phase, 0, mouseX_, mouseY_);
 }
 
 void MainLoop::finger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     auto found = fingers_.find(event.fingerId);
     if (phase == TouchPhase::Began && found == fingers_.end()) {
-        found = fingers_.emplace(event.fingerId, nextFinger_++).first;
+        found = fingers_.emplace(event.fingerId, Finger{nextFinger_++, 0, 0}).first;
     }
     if (found == fingers_.end()) return;
-    int id = found->second;
+    Finger& f = found->second;
+    f.x = event.x * float(pixelWidth_);
+    f.y = event.y * float(pixelHeight_);
+    touchAt(phase, f.id, f.x, f.y);
     if (phase == TouchPhase::Ended) fingers_.erase(found);
-    touchAt(phase, id, event.x * float(pixelWidth_), event.y * float(pixelHeight_));
 }
 
 // Window pixels from the top left to the game area's, which sits between the bars.
@@ -32,9 +36,9 @@ void MainLoop::touchAt(TouchPhase phase, int finger, float pixelX, float pixelY)
 }
 
 void MainLoop::cutTouches() {
-    if (mouseDown_) stage_.touch(TouchPhase::Cancelled, 0, 0, 0);
+    if (mouseDown_) touchAt(TouchPhase::Cancelled, 0, mouseX_, mouseY_);
     mouseDown_ = false;
-    for (auto [sdlId, id] : fingers_) stage_.touch(TouchPhase::Cancelled, id, 0, 0);
+    for (auto& [sdlId, f] : fingers_) touchAt(TouchPhase::Cancelled, f.id, f.x, f.y);
     fingers_.clear();
 }
 

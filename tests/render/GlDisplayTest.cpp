@@ -13,7 +13,8 @@ using engine::Image;
 constexpr uint32_t kRed = rgba(255, 0, 0), kBlue = rgba(0, 0, 255), kGreen = rgba(0, 255, 0);
 constexpr Color4F kBlack{0, 0, 0, 1};
 
-Image solid(int width, int height, std::array<uint8_t, 4> colour) {
+// Not inlined: with the sizes known, GCC 12 warns falsely about the vector's growth.
+[[gnu::noinline]] Image solid(int width, int height, std::array<uint8_t, 4> colour) {
     Image image{width, height, {}};
     for (int i = 0; i < width * height; ++i)
         image.pixels.insert(image.pixels.end(), colour.begin(), colour.end());
@@ -133,11 +134,11 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     }
     auto texture = display_->createTexture(board);
     display_->beginFrame(kSize, kSize, kBlack);
-    draw(Quad(0, 0, 64, 64, rgba(255, 255, 255)), texture);  // four times smaller
+    draw(Quad(0, 0, 61, 61, rgba(255, 255, 255)), texture);  // over four times smaller
     display_->endFrame();
     Image frame = display_->readPixels();
-    for (int y = 4; y < 60; y += 7) {
-        for (int x = 4; x < 60; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+    for (int y = 4; y < 58; y += 7) {
+        for (int x = 4; x < 58; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
     }
 }
 

@@ -47,18 +47,28 @@ bool startXvfb(std::string* why) {
         stopServer();
         return false;
     }
-    std::string display = ":" + std::string(number, size_t(got));
+    std::string display(1, ':');
+    display.append(number, size_t(got));
     display.erase(display.find_last_not_of("\n ") + 1);
     setenv("DISPLAY", display.c_str(), 1);
-    std::atexit(stopServer);
+    static bool registered = false;
+    if (!registered) std::atexit(stopServer);
+    registered = true;
     return true;
 }
 
 }  // namespace
 
+// Servers started side by side by parallel tests may race for a display number, and the
+// loser dies after announcing it: a server counts once it answers.
 bool ensureXServer(std::string* why) {
-    if (server > 0 || answers()) return true;
-    return startXvfb(why);
+    if (answers()) return true;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        stopServer();
+        if (startXvfb(why) && answers()) return true;
+    }
+    if (why->empty()) *why = "Xvfb does not answer";
+    return false;
 }
 
 }  // namespace test

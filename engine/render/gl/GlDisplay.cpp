@@ -105,7 +105,10 @@ void GlDisplay::drawTriangles(std::span<const Vertex> vertices, std::span<const 
     }
     auto base = uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
-    for (uint16_t index : indices) indices_.push_back(base + index);
+    size_t start = indices_.size();
+    indices_.resize(start + indices.size());
+    uint32_t* out = indices_.data() + start;
+    for (size_t i = 0; i < indices.size(); ++i) out[i] = base + indices[i];
 }
 
 void GlDisplay::flush() {

@@ -1,0 +1,108 @@
+"""Packs an atlas's frames onto one power-of-two page and lays out its description.
+
+The description is an XML property list, N.plist, beside the texture N.pvr.ccz:
+
+    frames                     dict, one entry per frame name ("hero_walk_1.png")
+        frame                  "{{x,y},{w,h}}"  the frame's place on the page, in pixels
+        offset                 "{0,0}"          frames are never trimmed
+        rotated                false            frames are never rotated
+        sourceColorRect        "{{0,0},{w,h}}"  the whole frame
+        sourceSize             "{w,h}"          the picture's own size
+    metadata                   dict
+        format                 2
+        size                   "{W,H}"          the page size
+        textureFileName        "N.pvr.ccz"
+
+Frames are placed on shelves, tallest first, each with a border of its own edge pixels
+repeated round it (wider for stretched frames), at positions aligned to ALIGN pixels so
+that the first mipmap levels still keep neighbours apart.
+"""
+
+from dataclasses import dataclass
+
+from .catalog import BuildError
+
+MAX_PAGE = 4096
+BORDER = 4
+STRETCH_BORDER = 8
+ALIGN = 4
+
+
+@dataclass(frozen=True)
+class Placed:
+    name: str
+    x: int  # the frame's own top left, inside its border
+    y: int
+    width: int
+    height: int
+    border: int
+
+
+def _up(value: int) -> int:
+    return -(-value // ALIGN) * ALIGN
+
+
+def _cell(picture):
+    border = STRETCH_BORDER if picture.stretch else BORDER
+    return border, _up(picture.width + 2 * border), _up(picture.height + 2 * border)
+
+
+def page_sizes():
+    """Candidate pages, smallest area first, wide before tall."""
+    sides = [1 << k for k in range(3, 13)]
+    sizes = [(w, h) for w in sides for h in sides if h <= w <= 2 * h]
+    return sorted(sizes, key=lambda s: (s[0] * s[1], -s[0]))
+
+
+def shelf_pack(pictures, width: int, height: int):
+    """Places every picture on a page of the given size, or answers None when they do not fit."""
+    order = sorted(pictures, key=lambda p: (-_cell(p)[2], -_cell(p)[1], p.name))
+    placed, x, y, shelf = [], 0, 0, 0
+    for p in order:
+        border, w, h = _cell(p)
+        if x + w > width:
+            x, y, shelf = 0, y + shelf, 0
+        if w > width or y + h > height:
+            return None
+        placed.append(Placed(p.name, x + border, y + border, p.width, p.height, border))
+        x, shelf = x + w, max(shelf, h)
+    return placed
+
+
+def pack(atlas: int, pictures):
+    """The smallest page that holds the pictures, and their places; a full atlas stops the build."""
+    if not pictures:
+        return (8, 8), []
+    for size in page_sizes():
+        placed = shelf_pack(pictures, *size)
+        if placed is not None:
+            return size, placed
+    area = sum(_cell(p)[1] * _cell(p)[2] for p in pictures)
+    raise BuildError(
+        f"atlas {atlas} is full: {len(pictures)} pictures need {area} pixels of page, "
+        f"more than one {MAX_PAGE}x{MAX_PAGE} page holds; move some to another atlas")
+
+
+def plist(atlas: int, size, placed) -> bytes:
+    """The atlas's XML property list, frames in name order."""
+    lines = ['<?xml version="1.0" encoding="UTF-8"?>',
+             '<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" '
+             '"http://www.apple.com/DTDs/PropertyList-1.0.dtd">',
+             '<plist version="1.0">', "<dict>", "  <key>frames</key>", "  <dict>"]
+    for f in sorted(placed, key=lambda f: f.name):
+        lines += [f"    <key>{f.name}</key>", "    <dict>",
+                  _entry("frame", f"{{{{{f.x},{f.y}}},{{{f.width},{f.height}}}}}"),
+                  _entry("offset", "{0,0}"),
+                  "      <key>rotated</key>", "      <false/>",
+                  _entry("sourceColorRect", f"{{{{0,0}},{{{f.width},{f.height}}}}}"),
+                  _entry("sourceSize", f"{{{f.width},{f.height}}}"), "    </dict>"]
+    lines += ["  </dict>", "  <key>metadata</key>", "  <dict>",
+              "    <key>format</key>", "    <integer>2</integer>",
+              "    " + _entry("size", f"{{{size[0]},{size[1]}}}").strip(),
+              "    " + _entry("textureFileName", f"{atlas}.pvr.ccz").strip(),
+              "  </dict>", "</dict>", "</plist>", ""]
+    return "\n".join(lines).encode()
+
+
+def _entry(key: str, value: str) -> str:
+    return f"      <key>{key}</key><string>{value}</string>"
