@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Director.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/render/HeadlessDisplay.h"
