@@ -39,7 +39,7 @@ std::vector<std::string> searchPaths(bool chinese) {
 
 }  // namespace
 
-bool GameApplication::launch() {
+void GameApplication::launch() {
     auto& director = engine::director();
     if (!director.display()) {
         // Without a window the game still runs, drawing nothing anyone sees.
@@ -50,7 +50,6 @@ bool GameApplication::launch() {
     engine::seedRandom(long(engine::wallClockMs() / 1000));
     setSearchPaths();
     SceneManager::getInstance()->gotoScene(SceneType::Loading);
-    return true;
 }
 
 void GameApplication::setSearchPaths() const {
@@ -64,12 +63,12 @@ void GameApplication::setSearchPaths() const {
     engine::files().setSearchPaths(std::move(paths));
 }
 
-void GameApplication::enterBackground() {
+void GameApplication::background() {
     engine::director().pause();
     engine::NotificationCenter::instance().post(kEnterBackground);
 }
 
-void GameApplication::enterForeground() {
+void GameApplication::foreground() {
     engine::director().resume();
     engine::NotificationCenter::instance().post(kEnterForeground);
 }

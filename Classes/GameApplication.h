@@ -5,25 +5,26 @@
 #include <string>
 #include <utility>
 
+#include "engine/core/Application.h"
+
 /// The drawing-context bits that the game asks of the platform's window.
 struct ContextAttributes {
     int red = 8, green = 8, blue = 8, alpha = 8, depth = 24, stencil = 8;
 };
 
-class GameApplication {
+class GameApplication : public engine::Application {
 public:
-    /// `resourceRoot`: the folder that holds res/, "" for the working directory.
+    /// `resourceRoot`: the folder of the resources, "" for the working directory.
     explicit GameApplication(std::string resourceRoot = {}) : resourceRoot_(std::move(resourceRoot)) {}
-    virtual ~GameApplication() = default;
 
     /// Asked before the window's drawing context exists.
     virtual ContextAttributes contextAttributes() const { return {}; }
-    /// Sets up the store, chance, search paths, and asks for the loading screen.
-    virtual bool launch();
+    /// Reads the store, seeds chance, sets the search paths and asks for the loading screen.
+    void launch() override;
     /// Stops the frame loop and tells the game ("EVENT_ENTERBACKGROUND").
-    virtual void enterBackground();
+    void background() override;
     /// Restarts the frame loop and tells the game ("EVENT_ENTERFOREGROUND").
-    virtual void enterForeground();
+    void foreground() override;
 
 private:
     void setSearchPaths() const;

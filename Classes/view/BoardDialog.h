@@ -1,7 +1,7 @@
 // A simpler board dialog that closes on any touch; the instruction card is one.
 #pragma once
 
-#include "Classes/scene/SceneBase/GLSprite.h"
+#include "Classes/scene/SceneBase/GLSPrite.h"
 #include "Classes/view/QDDialog.h"
 #include "engine/scene/Layer.h"
 

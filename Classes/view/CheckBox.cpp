@@ -1,7 +1,7 @@
 #include "Classes/view/CheckBox.h"
 
-CheckBox* CheckBox::create(const std::string& onImage, const std::string& offImage, const std::string& disabledImage,
-                           Callback onCallback, Callback offCallback) {
+CheckBox* CheckBox::create(const std::string& onImage, const std::string& offImage,
+                           const std::string& disabledImage, Callback onCallback, Callback offCallback) {
     auto* box = new CheckBox();
     if (!box->init(onImage, offImage, disabledImage, std::move(onCallback), std::move(offCallback))) {
         delete box;

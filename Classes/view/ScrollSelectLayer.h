@@ -8,17 +8,17 @@
 #include "Classes/view/ScrollNode.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
-#include "engine/ui/ScrollView.h"
 
-class ScrollSelectLayer : public engine::Layer, public engine::ScrollViewDelegate {
+class ScrollSelectLayer : public engine::Layer {
 public:
     static ScrollSelectLayer* create(const std::vector<ScrollNode*>& items, float gap, float y,
                                      float baseScale, int startIndex);
     virtual bool init(const std::vector<ScrollNode*>& items, float gap, float y, float baseScale,
                       int startIndex);
 
-    void scrollViewDidScroll(engine::ScrollView* view) override;
-    void scrollViewDidZoom(engine::ScrollView* view) override;
+    /// The row has moved: the items are scaled anew.
+    virtual void scrollViewDidScroll();
+    virtual void scrollViewDidZoom() {}
     virtual int getCurIndex();
     virtual bool getScrolling();
 
@@ -30,13 +30,18 @@ public:
     /// Snaps one item on in the direction of the swipe.
     void adjustScrollView(float dx);
     void scrollEnd(float);
+    void update(float dt) override;
 
 private:
     void touchEnded(engine::Touch& touch);
+    engine::Vec2 contentOffset() const { return container_->position(); }
 
     float gap_ = 0;
     int count_ = 0;
-    engine::ScrollView* scrollView_ = nullptr;
+    // The row's window: the finger never drags it, so it is a plain node whose container
+    // moves by the content offset.
+    engine::Node* view_ = nullptr;
+    engine::Node* container_ = nullptr;
     std::vector<engine::Ref<ScrollNode>> items_;
     int curIndex_ = 0;
     bool scrolling_ = false;

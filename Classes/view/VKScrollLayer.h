@@ -10,7 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/ui/ScrollView.h"
 
-class VKScrollLayer : public engine::Layer, public engine::ScrollViewDelegate {
+class VKScrollLayer : public engine::Layer {
 public:
     /// Makes item i of count.
     using Maker = std::function<ScrollNode*(int i, int count)>;
@@ -18,8 +18,8 @@ public:
     static VKScrollLayer* create(int count, const Maker& make, float gap, float y, int startIndex);
     bool init(int count, const Maker& make, float gap, float y, int startIndex);
 
-    void scrollViewDidScroll(engine::ScrollView*) override {}
-    void scrollViewDidZoom(engine::ScrollView*) override {}
+    virtual void scrollViewDidScroll() {}
+    virtual void scrollViewDidZoom() {}
     void onEnter() override;
     void onExit() override;
 

@@ -41,22 +41,4 @@ private:
     float musicVolume_ = 1, effectsVolume_ = 1;
 };
 
-/// A backend that plays nothing: for tests and machines without sound.
-class SilentAudio : public AudioBackend {
-public:
-    bool playMusic(const std::string&, bool) override { return true; }
-    void stopMusic() override {}
-    void setMusicVolume(float) override {}
-    int playEffect(const std::string&, bool, float) override { return ++next_; }
-    void stopEffect(int) override {}
-    void stopAllEffects() override {}
-    void setEffectsVolume(float) override {}
-    void preloadEffect(const std::string&) override {}
-    void pauseAll() override {}
-    void resumeAll() override {}
-
-private:
-    int next_ = 0;
-};
-
 }  // namespace engine

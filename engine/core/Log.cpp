@@ -18,10 +18,14 @@ LogState& state() {
 
 const char* levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "";
 }
@@ -42,15 +46,21 @@ void writeLog(LogLevel level, std::string_view text, std::source_location) {
 
 bool check(bool condition, std::string_view message, std::source_location where) {
     if (condition) return true;
-    std::string line = fmt::format("{} function:{} line:{}", where.file_name(), where.function_name(),
-                                   where.line());
+    std::string line =
+        fmt::format("{} function:{} line:{}", where.file_name(), where.function_name(), where.line());
     if (!message.empty()) line += fmt::format(" {}", message);
     writeLog(LogLevel::Error, line, where);
     return false;
 }
 
-void setDebugLogging(bool on) { state().debug = on; }
-int errorCount() { return state().errors; }
-void setLogSink(LogSink sink) { state().sink = std::move(sink); }
+void setDebugLogging(bool on) {
+    state().debug = on;
+}
+int errorCount() {
+    return state().errors;
+}
+void setLogSink(LogSink sink) {
+    state().sink = std::move(sink);
+}
 
 }  // namespace engine

@@ -11,9 +11,13 @@ std::function<int64_t()>& clockSource() {
 }
 }  // namespace
 
-void seedRandom(long seed) { ::srand48(seed); }
+void seedRandom(long seed) {
+    ::srand48(seed);
+}
 
-float randomRange(float low, float high) { return low + float(::drand48()) * (high - low); }
+float randomRange(float low, float high) {
+    return low + float(::drand48()) * (high - low);
+}
 
 int64_t wallClockMs() {
     if (clockSource()) return clockSource()();
@@ -21,6 +25,8 @@ int64_t wallClockMs() {
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
-void setWallClock(std::function<int64_t()> source) { clockSource() = std::move(source); }
+void setWallClock(std::function<int64_t()> source) {
+    clockSource() = std::move(source);
+}
 
 }  // namespace engine

@@ -34,7 +34,9 @@ int argIndex(std::string_view& rest) {
             return 3;
     }
     constexpr std::string_view kString = "java/lang/String;";
-    if (letter != 'L' || !rest.starts_with(kString)) return -1;
+    if (letter != 'L' || !rest.starts_with(kString)) {
+        return -1;
+    }
     rest.remove_prefix(kString.size());
     return 4;
 }
@@ -51,12 +53,16 @@ void setHost(Host* host) {
 }
 
 bool argsMatchSignature(std::string_view signature, std::span<const HostArg> args) {
-    if (!signature.starts_with('(')) return false;
+    if (!signature.starts_with('(')) {
+        return false;
+    }
     std::string_view rest = signature.substr(1);
     size_t n = 0;
     while (!rest.empty() && rest.front() != ')') {
         int index = argIndex(rest);
-        if (index < 0 || n >= args.size() || int(args[n].index()) != index) return false;
+        if (index < 0 || n >= args.size() || int(args[n].index()) != index) {
+            return false;
+        }
         ++n;
     }
     return n == args.size() && (rest == ")V" || rest == ")Z");

@@ -4,7 +4,9 @@ namespace engine {
 
 bool RecordingHost::record(std::string_view cls, std::string_view method, std::string_view signature,
                            std::span<const HostArg> args) {
-    if (missing_.contains(method) || !argsMatchSignature(signature, args)) return false;
+    if (missing_.contains(method) || !argsMatchSignature(signature, args)) {
+        return false;
+    }
     calls_.push_back(
         {std::string(cls), std::string(method), std::string(signature), {args.begin(), args.end()}});
     return true;
@@ -17,7 +19,9 @@ bool RecordingHost::callVoid(std::string_view cls, std::string_view method, std:
 
 std::optional<bool> RecordingHost::callBool(std::string_view cls, std::string_view method,
                                             std::string_view signature, std::span<const HostArg> args) {
-    if (!signature.ends_with(")Z") || !record(cls, method, signature, args)) return std::nullopt;
+    if (!signature.ends_with(")Z") || !record(cls, method, signature, args)) {
+        return std::nullopt;
+    }
     auto answer = answers_.find(method);
     return answer != answers_.end() && answer->second;
 }
@@ -25,7 +29,9 @@ std::optional<bool> RecordingHost::callBool(std::string_view cls, std::string_vi
 std::vector<HostCall> RecordingHost::callsOf(std::string_view method) const {
     std::vector<HostCall> found;
     for (const HostCall& call : calls_) {
-        if (call.method == method) found.push_back(call);
+        if (call.method == method) {
+            found.push_back(call);
+        }
     }
     return found;
 }

@@ -52,10 +52,18 @@ void configure(CURL* curl, const HttpRequest& request, Sink& sink) {
 }
 
 std::string describe(CURLcode code, const Sink& sink, long status) {
-    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) return "body larger than the limit";
-    if (code == CURLE_ABORTED_BY_CALLBACK) return "cancelled";
-    if (code != CURLE_OK) return curl_easy_strerror(code);
-    if (status < 200 || status > 299) return "HTTP status " + std::to_string(status);
+    if (sink.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
+        return "body larger than the limit";
+    }
+    if (code == CURLE_ABORTED_BY_CALLBACK) {
+        return "cancelled";
+    }
+    if (code != CURLE_OK) {
+        return curl_easy_strerror(code);
+    }
+    if (status < 200 || status > 299) {
+        return "HTTP status " + std::to_string(status);
+    }
     return {};
 }
 
@@ -76,10 +84,13 @@ HttpResponse performTransfer(const HttpRequest& request, const std::atomic<bool>
     CURLcode code = curl_easy_perform(curl.get());
     curl_easy_getinfo(curl.get(), CURLINFO_RESPONSE_CODE, &response.status);
     char* effective = nullptr;
-    if (curl_easy_getinfo(curl.get(), CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective)
+    if (curl_easy_getinfo(curl.get(), CURLINFO_EFFECTIVE_URL, &effective) == CURLE_OK && effective) {
         response.url = effective;
+    }
     response.error = describe(code, sink, response.status);
-    if (!response.succeeded()) response.body.clear();
+    if (!response.succeeded()) {
+        response.body.clear();
+    }
     return response;
 }
 

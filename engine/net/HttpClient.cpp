@@ -16,7 +16,9 @@ void setHttpClient(HttpClient* client) {
 
 HttpClient::HttpClient(Poster toMainThread, int workers)
     : post_(std::move(toMainThread)), alive_(std::make_shared<std::atomic<bool>>(true)) {
-    for (int i = 0; i < std::max(workers, 1); ++i) workers_.emplace_back([this] { work(); });
+    for (int i = 0; i < std::max(workers, 1); ++i) {
+        workers_.emplace_back([this] { work(); });
+    }
 }
 
 HttpClient::~HttpClient() {
@@ -26,7 +28,9 @@ HttpClient::~HttpClient() {
         stopping_.store(true);
     }
     wake_.notify_all();
-    for (std::thread& worker : workers_) worker.join();
+    for (std::thread& worker : workers_) {
+        worker.join();
+    }
 }
 
 void HttpClient::send(HttpRequest request, Completion done) {
@@ -40,7 +44,9 @@ void HttpClient::send(HttpRequest request, Completion done) {
 bool HttpClient::nextJob(Job& job) {
     std::unique_lock lock(mutex_);
     wake_.wait(lock, [this] { return stopping_.load() || !queue_.empty(); });
-    if (stopping_.load()) return false;
+    if (stopping_.load()) {
+        return false;
+    }
     job = std::move(queue_.front());
     queue_.pop_front();
     return true;
@@ -52,7 +58,9 @@ void HttpClient::work() {
         HttpResponse response = performTransfer(job.request, stopping_);
         if (response.succeeded() && job.request.finishOnWorker) {
             response.error = job.request.finishOnWorker(response);
-            if (!response.succeeded()) response.body.clear();
+            if (!response.succeeded()) {
+                response.body.clear();
+            }
         }
         deliver(std::move(job), std::move(response));
     }
@@ -68,7 +76,9 @@ void HttpClient::deliver(Job job, HttpResponse response) {
     }
     auto outcome = std::make_shared<HttpResponse>(std::move(response));
     post_([alive = alive_, done = std::move(job.done), outcome] {
-        if (alive->load()) done(*outcome);
+        if (alive->load()) {
+            done(*outcome);
+        }
     });
 }
 

@@ -15,6 +15,7 @@ constexpr uint32_t kPvrVersion = 0x03525650;           // "PVR\3" little endian
 constexpr uint64_t kRgba8888 = 0x0808080861626772ULL;  // 'r','g','b','a', 8,8,8,8
 constexpr uint32_t kPremultiplied = 0x02;
 constexpr size_t kPvrHeader = 52;
+constexpr size_t kCczHeader = 16;
 
 bool endsWith(const std::string& s, std::string_view end) {
     return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
@@ -78,9 +79,23 @@ std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool 
     return image;
 }
 
+uint32_t readBig32(std::string_view b, size_t at);
+
+/// A `.ccz` file is a 16-byte big-endian header ("CCZ!", u16 compression 0 = zlib, u16
+/// version, u32 reserved, u32 inflated length) and then a zlib stream.
+std::optional<std::string_view> cczBody(std::string_view bytes, const std::string& name) {
+    if (bytes.size() < kCczHeader || bytes.substr(0, 4) != "CCZ!" || bytes[4] != 0 || bytes[5] != 0) {
+        logError("not a zlib ccz file: {}", name);
+        return std::nullopt;
+    }
+    return bytes.substr(kCczHeader);
+}
+
 std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, bool pixels) {
     if (!endsWith(name, ".ccz")) return parsePvr(bytes, name, pixels);
-    auto plain = inflate(bytes, pixels ? 0 : kPvrHeader);
+    auto body = cczBody(bytes, name);
+    if (!body) return std::nullopt;
+    auto plain = inflate(*body, pixels ? 0 : kPvrHeader);
     if (!plain) {
         logError("damaged compressed texture: {}", name);
         return std::nullopt;
@@ -153,10 +168,28 @@ std::string encodePvrCcz(const Image& image) {
     std::memcpy(plain.data(), header, kPvrHeader);
     plain.append(reinterpret_cast<const char*>(image.pixels.data()), image.pixels.size());
     uLongf size = compressBound(uLong(plain.size()));
-    std::string out(size, '\0');
-    compress2(reinterpret_cast<Bytef*>(out.data()), &size, reinterpret_cast<const Bytef*>(plain.data()),
-              uLong(plain.size()), 6);
-    out.resize(size);
+    std::string out(kCczHeader + size, '\0');
+    compress2(reinterpret_cast<Bytef*>(out.data() + kCczHeader), &size,
+              reinterpret_cast<const Bytef*>(plain.data()), uLong(plain.size()), 6);
+    out.resize(kCczHeader + size);
+    const uint32_t length = uint32_t(plain.size());
+    const char ccz[kCczHeader] = {'C',
+                                  'C',
+                                  'Z',
+                                  '!',
+                                  0,
+                                  0,
+                                  0,
+                                  2,
+                                  0,
+                                  0,
+                                  0,
+                                  0,
+                                  char(length >> 24),
+                                  char(length >> 16),
+                                  char(length >> 8),
+                                  char(length)};
+    std::memcpy(out.data(), ccz, kCczHeader);
     return out;
 }
 

@@ -1,5 +1,5 @@
 // Reading pictures: PNG and JPEG through the image library, and PVR v3 containers of RGBA8888,
-// plain (.pvr) or zlib-compressed (.pvr.ccz: the whole container as one zlib stream).
+// plain (.pvr) or zlib-compressed (.pvr.ccz: a 16-byte "CCZ!" header, then one zlib stream).
 #pragma once
 
 #include <optional>

@@ -26,7 +26,9 @@ bool hasPictureExtension(std::string_view name) {
 }  // namespace
 
 bool isPlainPictureName(std::string_view name) {
-    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') return false;
+    if (name.empty() || name.size() > kMaxNameLength || name.front() == '.') {
+        return false;
+    }
     return std::all_of(name.begin(), name.end(), allowedChar) && hasPictureExtension(name);
 }
 
@@ -44,7 +46,9 @@ std::string replaceFile(const std::string& path, std::span<const char> bytes) {
     }
     std::error_code error;
     std::filesystem::rename(temporary, path, error);
-    if (!error) return {};
+    if (!error) {
+        return {};
+    }
     std::filesystem::remove(temporary, error);
     return "cannot replace " + path;
 }

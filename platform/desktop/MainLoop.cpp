@@ -18,7 +18,9 @@ double seconds(Uint64 ticks) {
 int MainLoop::run() {
     SDL_DisplayMode mode;
     int index = SDL_GetWindowDisplayIndex(window_.sdl());
-    paceByTimer_ = SDL_GetCurrentDisplayMode(std::max(index, 0), &mode) != 0 || mode.refresh_rate == 0 ||
+    // Without sync to the display, or on a fast one, the clock paces the frames.
+    paceByTimer_ = SDL_GL_GetSwapInterval() == 0 ||
+                   SDL_GetCurrentDisplayMode(std::max(index, 0), &mode) != 0 || mode.refresh_rate == 0 ||
                    mode.refresh_rate > kFastDisplay;
     relayout();
     application_.launch();

@@ -32,14 +32,18 @@ bool toJvalue(JNIEnv* env, const engine::HostArg& arg, jvalue& value) {
 
 std::string dotted(std::string_view cls) {
     std::string name(cls);
-    for (char& c : name) c = c == '/' ? '.' : c;
+    for (char& c : name) {
+        c = c == '/' ? '.' : c;
+    }
     return name;
 }
 
 }  // namespace
 
 bool clearException(JNIEnv* env) {
-    if (!env->ExceptionCheck()) return false;
+    if (!env->ExceptionCheck()) {
+        return false;
+    }
     env->ExceptionClear();
     return true;
 }
@@ -48,15 +52,17 @@ JniHost::JniHost(JavaVM* vm, jobject classLoader) : vm_(vm), classLoader_(classL
 
 JniHost::~JniHost() {
     JNIEnv* e = nullptr;
-    if (classLoader_ && vm_->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK)
+    if (classLoader_ && vm_->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6) == JNI_OK) {
         e->DeleteGlobalRef(classLoader_);
+    }
 }
 
 JNIEnv* JniHost::env() const {
     JNIEnv* e = nullptr;
     jint state = vm_->GetEnv(reinterpret_cast<void**>(&e), JNI_VERSION_1_6);
-    if (state == JNI_EDETACHED && vm_->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) != JNI_OK)
+    if (state == JNI_EDETACHED && vm_->AttachCurrentThread(reinterpret_cast<void**>(&e), nullptr) != JNI_OK) {
         return nullptr;
+    }
     return e;
 }
 
@@ -77,7 +83,9 @@ template <class Call>
 bool JniHost::invoke(std::string_view cls, std::string_view method, std::string_view signature,
                      std::span<const engine::HostArg> args, Call call) {
     JNIEnv* e = env();
-    if (!e || !engine::argsMatchSignature(signature, args)) return false;
+    if (!e || !engine::argsMatchSignature(signature, args)) {
+        return false;
+    }
     if (e->PushLocalFrame(kLocalFrame + jint(args.size())) != JNI_OK) {
         clearException(e);
         return false;
@@ -88,8 +96,12 @@ bool JniHost::invoke(std::string_view cls, std::string_view method, std::string_
             e->GetStaticMethodID(found, std::string(method).c_str(), std::string(signature).c_str());
         std::vector<jvalue> values(args.size());
         bool converted = id != nullptr;
-        for (size_t i = 0; converted && i < args.size(); ++i) converted = toJvalue(e, args[i], values[i]);
-        if (converted) call(e, found, id, values.data());
+        for (size_t i = 0; converted && i < args.size(); ++i) {
+            converted = toJvalue(e, args[i], values[i]);
+        }
+        if (converted) {
+            call(e, found, id, values.data());
+        }
         done = converted && !e->ExceptionCheck();
     }
     clearException(e);
@@ -99,7 +111,9 @@ bool JniHost::invoke(std::string_view cls, std::string_view method, std::string_
 
 bool JniHost::callVoid(std::string_view cls, std::string_view method, std::string_view signature,
                        std::span<const engine::HostArg> args) {
-    if (!signature.ends_with(")V")) return false;
+    if (!signature.ends_with(")V")) {
+        return false;
+    }
     return invoke(cls, method, signature, args, [](JNIEnv* e, jclass c, jmethodID id, const jvalue* v) {
         e->CallStaticVoidMethodA(c, id, v);
     });
@@ -107,12 +121,16 @@ bool JniHost::callVoid(std::string_view cls, std::string_view method, std::strin
 
 std::optional<bool> JniHost::callBool(std::string_view cls, std::string_view method,
                                       std::string_view signature, std::span<const engine::HostArg> args) {
-    if (!signature.ends_with(")Z")) return std::nullopt;
+    if (!signature.ends_with(")Z")) {
+        return std::nullopt;
+    }
     jboolean answer = JNI_FALSE;
     bool done = invoke(cls, method, signature, args, [&](JNIEnv* e, jclass c, jmethodID id, const jvalue* v) {
         answer = e->CallStaticBooleanMethodA(c, id, v);
     });
-    if (!done) return std::nullopt;
+    if (!done) {
+        return std::nullopt;
+    }
     return answer == JNI_TRUE;
 }
 

@@ -16,11 +16,15 @@ std::unique_ptr<platform::JniHost> javaHost;
 // classes too. Null when the class is not there yet.
 jobject hostClassLoader(JNIEnv* env) {
     jclass host = env->FindClass(kHostClass);
-    if (platform::clearException(env) || !host) return nullptr;
+    if (platform::clearException(env) || !host) {
+        return nullptr;
+    }
     jclass classClass = env->FindClass("java/lang/Class");
     jmethodID getLoader = env->GetMethodID(classClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
     jobject loader = env->CallObjectMethod(host, getLoader);
-    if (platform::clearException(env) || !loader) return nullptr;
+    if (platform::clearException(env) || !loader) {
+        return nullptr;
+    }
     jobject kept = env->NewGlobalRef(loader);
     env->DeleteLocalRef(loader);
     env->DeleteLocalRef(classClass);
@@ -32,7 +36,9 @@ jobject hostClassLoader(JNIEnv* env) {
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
-    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
+    if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) {
+        return JNI_ERR;
+    }
     javaHost = std::make_unique<platform::JniHost>(vm, hostClassLoader(env));
     engine::setHost(javaHost.get());
     return JNI_VERSION_1_6;

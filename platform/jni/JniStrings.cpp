@@ -8,12 +8,18 @@ constexpr char32_t kReplacement = 0xFFFD;
 // Reads one code point at i and advances i; malformed input yields the replacement character.
 char32_t decodeUtf8(std::string_view s, size_t& i) {
     unsigned char lead = s[i++];
-    if (lead < 0x80) return lead;
+    if (lead < 0x80) {
+        return lead;
+    }
     int extra = lead >= 0xF0 ? 3 : lead >= 0xE0 ? 2 : lead >= 0xC0 ? 1 : -1;
-    if (extra < 0 || lead > 0xF4) return kReplacement;
+    if (extra < 0 || lead > 0xF4) {
+        return kReplacement;
+    }
     char32_t cp = lead & (0x3F >> extra);
     for (int k = 0; k < extra; ++k, ++i) {
-        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) return kReplacement;
+        if (i >= s.size() || (static_cast<unsigned char>(s[i]) & 0xC0) != 0x80) {
+            return kReplacement;
+        }
         cp = cp << 6 | (static_cast<unsigned char>(s[i]) & 0x3F);
     }
     static constexpr char32_t kSmallest[] = {0, 0x80, 0x800, 0x10000};
@@ -73,7 +79,9 @@ jstring toJava(JNIEnv* env, std::string_view utf8) {
 }
 
 std::string fromJava(JNIEnv* env, jstring text) {
-    if (!text) return {};
+    if (!text) {
+        return {};
+    }
     jsize length = env->GetStringLength(text);
     std::u16string units(size_t(length), u'\0');
     env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));

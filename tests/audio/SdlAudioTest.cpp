@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -24,6 +25,16 @@ fs::path tone(const std::string& name) {
     return path;
 }
 
+// The longest run of near-silent frames of the left channel.
+int longestQuiet(const std::vector<int16_t>& samples) {
+    int run = 0, longest = 0;
+    for (size_t i = 0; i < samples.size(); i += 2) {
+        run = std::abs(samples[i]) < 300 ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
 TEST(MusicStream, LoopsWithoutAGapAndEndsWhenNotLooping) {
     fs::path file = tone("loop.m4a");
     ASSERT_FALSE(file.empty()) << "ffmpeg is needed";
@@ -32,6 +43,7 @@ TEST(MusicStream, LoopsWithoutAGapAndEndsWhenNotLooping) {
     auto looping = engine::MusicStream::open(file, 44100, 2, &error);
     ASSERT_TRUE(looping) << error;
     EXPECT_EQ(looping->read(samples.data(), samples.size(), true), samples.size());
+    EXPECT_LT(longestQuiet(samples), 50);  // frames: the loop points are not heard
     auto once = engine::MusicStream::open(file, 44100, 2, &error);
     size_t played = once->read(samples.data(), samples.size(), false);
     EXPECT_NEAR(double(played) / 2 / 44100, 0.5, 0.05);

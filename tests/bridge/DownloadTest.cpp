@@ -8,6 +8,7 @@
 #include "engine/net/HttpClient.h"
 #include "helper/share/ImageDownloader.h"
 #include "helper/share/PictureFile.h"
+#include "helper/share/ShareFormat.h"
 #include "tests/bridge/LoopbackServer.h"
 #include "tests/bridge/TestPictures.h"
 
@@ -28,7 +29,9 @@ std::string giantPng() {
 
 void trickle(Connection& c) {
     if (c.send("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n")) {
-        while (c.send("x")) std::this_thread::sleep_for(50ms);
+        while (c.send("x")) {
+            std::this_thread::sleep_for(50ms);
+        }
     }
 }
 
@@ -82,7 +85,9 @@ protected:
                 std::lock_guard lock(mutex);
                 tasks.swap(posted);
             }
-            for (auto& task : tasks) task();
+            for (auto& task : tasks) {
+                task();
+            }
             std::this_thread::sleep_for(2ms);
         }
     }
@@ -141,7 +146,9 @@ TEST_F(Downloads, ClientKeepsItsRulesAndAnswersOnTheMainThread) {
         bool shouldFail = !cases[i].error.empty() || cases[i].path == "/garbage.png";
         EXPECT_EQ(r.succeeded(), !shouldFail) << cases[i].path << ": " << r.error;
         EXPECT_NE(r.error.find(cases[i].error), std::string::npos) << cases[i].path << ": " << r.error;
-        if (!r.succeeded()) EXPECT_TRUE(r.body.empty()) << cases[i].path;
+        if (!r.succeeded()) {
+            EXPECT_TRUE(r.body.empty()) << cases[i].path;
+        }
     }
     EXPECT_EQ(std::string(answers[0].body.begin(), answers[0].body.end()), kGood);
     EXPECT_TRUE(answers[1].url.ends_with("/good.png"));
@@ -149,8 +156,9 @@ TEST_F(Downloads, ClientKeepsItsRulesAndAnswersOnTheMainThread) {
 
 TEST_F(Downloads, DestroyingTheClientCancelsTransfersAndDropsTheirCompletions) {
     int completed = 0;
-    for (int i = 0; i < 3; ++i)
+    for (int i = 0; i < 3; ++i) {
         client->send({server.url("/slow.png"), "slow", 60s, 1 << 20, {}}, [&](auto&) { ++completed; });
+    }
     pump([&] { return server.requests() == 3; });
     auto before = std::chrono::steady_clock::now();
     engine::setHttpClient(nullptr);
@@ -198,13 +206,21 @@ TEST_F(Downloads, NothingStartsWithoutAnHttpAddressAndAPath) {
 }
 
 TEST(PictureNames, OnlyPlainPictureNamesPass) {
-    for (const char* good : {"promo.png", "Promo_2-b.JPG", "a.jpeg"})
+    for (const char* good : {"promo.png", "Promo_2-b.JPG", "a.jpeg"}) {
         EXPECT_TRUE(isPlainPictureName(good)) << good;
+    }
     for (const char* bad :
          {"", ".png", "../promo.png", "dir/promo.png", "/etc/promo.png", "promo", "promo.png.db",
           "store.sqlite", "promo .png", "pro\\mo.png", "..", "promo.png\n"}) {
         EXPECT_FALSE(isPlainPictureName(bad)) << bad;
     }
+}
+
+TEST(ShareFormat, PngOnlyForPngNames) {
+    EXPECT_EQ(getFormat("capture.jpg"), ShareImageFormat::JPG);
+    EXPECT_EQ(getFormat("share_icon.png"), ShareImageFormat::PNG);
+    EXPECT_EQ(getFormat("icon"), ShareImageFormat::JPG);
+    EXPECT_EQ(getFormat("a.png.jpg"), ShareImageFormat::JPG);
 }
 
 }  // namespace

@@ -170,7 +170,12 @@ INSTANTIATE_TEST_SUITE_P(
         EaseCase{"sine in out", easeSineInOut, 0.5f, 49, 51},
         EaseCase{"bounce out", easeBounceOut, 0.5f, 70, 80},
         EaseCase{"elastic out", [](FiniteTimeAction* a) { return easeElasticOut(a); }, 0.5f, 95, 105},
-        EaseCase{"exponential in", easeExponentialIn, 0.5f, 2, 4}));
+        EaseCase{"exponential in", easeExponentialIn, 0.5f, 2, 4}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        std::erase(name, ' ');
+        return name;
+    });
 
 TEST_F(Actions, SpeedMayChangeAnyTimeToZeroToo) {
     Speed* s = speed(moveBy(1, {60, 0}), 2);

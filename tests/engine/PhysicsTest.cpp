@@ -64,7 +64,8 @@ TEST_P(Masks, MeetWhenEachCategoryIsInTheOthersTestMask) {
 
 INSTANTIATE_TEST_SUITE_P(Physics, Masks,
                          ::testing::Values(MaskCase{1, 16, 16, 1, true}, MaskCase{1, 16, 16, 0, false},
-                                           MaskCase{1, 0, 16, 1, false}, MaskCase{2, 2, 2, 2, true}));
+                                           MaskCase{1, 0, 16, 1, false}, MaskCase{2, 2, 2, 2, true}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Physics, RemovalOrDisablingEndsAContactAndEnablingBeginsOne) {
     Node* a = body({0, 0}, PhysicsBody::createBox({20, 20}));

@@ -121,3 +121,19 @@ TEST_F(Resources, ACharacterMapDrawsNothingForCharactersItLacks) {
 }
 
 }  // namespace
+
+// The atlases that the asset build writes load with their frames at their picture sizes.
+TEST_F(Resources, BuiltAtlasesLoadWithTheirFrames) {
+    const std::string root = std::string(TW_BINARY_DIR) + "/res";
+    files().setSearchPaths({root + "/res/plist"});
+    int errors = errorCount();
+    for (int atlas = 1; atlas <= 12; ++atlas) {
+        EXPECT_TRUE(SpriteFrameCache::instance().loadAtlas(std::to_string(atlas) + ".plist")) << atlas;
+    }
+    EXPECT_EQ(errorCount(), errors);
+    SpriteFrame* button = findPicture("btn_home.png");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->size(), Size(180, 180));
+    ASSERT_NE(findPicture("0_dorvin_walk_1.png"), nullptr);
+    EXPECT_EQ(findPicture("0_dorvin_walk_1.png")->size(), Size(220, 240));
+}

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Scheduler, TimerDue,
                                            Due{0, 0, 0.001f, 3, {1}},                // less: the next too
                                            Due{0, kRepeatForever, 0, 3, {1, 2, 3}},  // interval 0: each frame
                                            Due{0.1f, 2, 0, 30, {6, 12, 18}},  // repeat 2: three firings
-                                           Due{0.05f, kRepeatForever, 0.5f, 36, {30, 33, 36}}));
+                                           Due{0.05f, kRepeatForever, 0.5f, 36, {30, 33, 36}}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST_F(Fixture, ShortIntervalFiresSeveralTimesInOneFrameAndCarriesTheRest) {
     int count = 0;

@@ -4,6 +4,7 @@
 #include "Classes/scene/SceneBase/GLSPrite.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsBody.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Harness.h"
 
@@ -117,4 +118,27 @@ TEST_F(GLBasesTest, AddedShapesJoinTheBodyAndLeaveTagAndMasks) {
     EXPECT_EQ(body->shapes().size(), 6u);  // triangle, box, four edges
     EXPECT_EQ(sprite->tag(), kHazardTag);
     EXPECT_EQ(body->categoryBitmask(), 16u);
+}
+
+TEST(GLBitmask, TheHeroMeetsWhatItCanTouchAndTouchablesNeverMeetEachOther) {
+    harness::Harness harness;
+    engine::Scene* world = engine::Scene::createWithPhysics();
+    harness.run(world);
+    int contacts = 0;
+    world->physicsWorld()->addContactListener([&](const engine::PhysicsContact&) {
+        ++contacts;
+        return true;
+    });
+    auto place = [&](Vec2 at) {
+        GLSPrite* sprite = GLSPrite::create();
+        sprite->setContentSize({40, 40});
+        sprite->setPosition(at);
+        world->addChild(sprite);
+        return sprite;
+    };
+    place({100, 100})->tiePhysicsBox(kHeroBitmask, kHeroTag, {40, 40}, false);
+    place({120, 100})->tiePhysicsCircle(kTouchableBitmask, kCoinTag, 15, false);
+    place({130, 110})->tiePhysicsCircle(kTouchableBitmask, kHazardTag, 15, false);
+    harness.frames(2);
+    EXPECT_EQ(contacts, 2);  // the hero with each; the coin and the thorn overlap unreported
 }

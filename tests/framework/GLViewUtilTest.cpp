@@ -3,6 +3,8 @@
 
 #include "Classes/scene/SceneBase/GLActionUtil.h"
 #include "Classes/scene/SceneBase/GLViewUtil.h"
+#include "engine/scene/ClippingNode.h"
+#include "engine/scene/DrawNode.h"
 #include "engine/ui/Label.h"
 #include "tests/framework/ActionTestFixture.h"
 
@@ -133,4 +135,17 @@ TEST_F(ActionTest, ScaleBreathReturnsToTheScaleItStartedFrom) {
     EXPECT_FLOAT_EQ(node->scale(), 3);
     seconds(0.5f);
     EXPECT_FLOAT_EQ(node->scale(), 2);
+}
+
+TEST_F(ActionTest, ClippingNodesClipToTheirShapeFromTheOrigin) {
+    engine::ClippingNode* rect = util().getClippingNode(engine::Rect(10, 20, 100, 50));
+    EXPECT_EQ(rect->position(), Vec2(0, 0));
+    EXPECT_FALSE(rect->isInverted());
+    auto* stencil = dynamic_cast<engine::DrawNode*>(rect->stencil());
+    ASSERT_NE(stencil, nullptr);
+    EXPECT_FALSE(stencil->isEmpty());
+
+    engine::ClippingNode* band = util().getClippingNode({{0, 0}, {100, 50}, {200, 0}}, {0, -30});
+    EXPECT_FALSE(dynamic_cast<engine::DrawNode*>(band->stencil())->isEmpty());
+    EXPECT_FALSE(util().getCardinalArea(engine::Color4B{10, 200, 30, 255})->isEmpty());
 }

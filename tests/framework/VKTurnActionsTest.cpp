@@ -3,6 +3,7 @@
 
 #include "Classes/scene/SceneBase/VKCircleBy.h"
 #include "Classes/scene/SceneBase/VKCircleVarBy.h"
+#include "Classes/scene/SceneBase/VKMoveBy.h"
 #include "Classes/scene/SceneBase/VKParabola.h"
 #include "Classes/scene/SceneBase/VKRotateVarBy.h"
 #include "Classes/scene/SceneBase/VKScaleVarBy.h"
@@ -112,6 +113,10 @@ TEST_F(ActionTest, TurnsOfNothingChangeNothing) {
     node->run(VKScaleVarBy::create(1, 0, VarType::Decelerate));
     node->run(VKCircleBy::create({0, 0}, 0, VKCircleBy::Clockwise, kPi, 10, 20, 0));
     node->run(VKParabola::create(1, 0, 0, 0, 1));
+    // Of no duration: they end at once and leave the node alone.
+    node->run(VKParabola::create(0, 200, 100, 0, 1));
+    node->run(VKMoveBy::create(0, {50, 50}));
+    node->run(VKCircleVarBy::create(0, {0, 0}, 10, 20, 90, VarType::Decelerate));
     seconds(1.1f);
     EXPECT_TRUE(isAt(node, {30, 40}));
     EXPECT_EQ(node->rotation(), 0);

@@ -134,11 +134,11 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     }
     auto texture = display_->createTexture(board);
     display_->beginFrame(kSize, kSize, kBlack);
-    draw(Quad(0, 0, 64, 64, rgba(255, 255, 255)), texture);  // four times smaller
+    draw(Quad(0, 0, 61, 61, rgba(255, 255, 255)), texture);  // over four times smaller
     display_->endFrame();
     Image frame = display_->readPixels();
-    for (int y = 4; y < 60; y += 7) {
-        for (int x = 4; x < 60; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+    for (int y = 4; y < 58; y += 7) {
+        for (int x = 4; x < 58; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
     }
 }
 

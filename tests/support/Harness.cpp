@@ -13,7 +13,7 @@ using namespace engine;
 Harness::Harness(Options options) : options_(options), clock_(options.clockMs) {
     Director& d = director();
     d.reset();
-    d.setDisplay(&display_);
+    d.setDisplay(options.pixels ? static_cast<Display*>(&software_) : &display_);
     d.setDrawing(options.draw);
     d.setLanguage(options.language);
     d.setWindowSize(Size(float(options.width), float(options.height)));
@@ -47,7 +47,8 @@ void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) {
         if (director().isPaused()) continue;
         director().step();
-        clock_ += 16;
+        ++ran_;
+        clock_ = options_.clockMs + ran_ * 1000 / 60;
         if (options_.draw) director().draw();
     }
 }
@@ -87,7 +88,7 @@ Image Harness::screenshot(bool bodies) {
     director().setDrawBodies(bodies);
     director().draw();
     director().setDrawBodies(false);
-    return display_.readPixels();
+    return activeDisplay().readPixels();
 }
 
 std::vector<Shown> Harness::shown() {
@@ -96,7 +97,7 @@ std::vector<Shown> Harness::shown() {
 
 int Harness::drawFrame() {
     director().draw();
-    return display_.drawCalls();
+    return activeDisplay().drawCalls();
 }
 
 }  // namespace harness

@@ -7,9 +7,11 @@
 #include <vector>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/SilentAudio.h"
 #include "engine/core/Director.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/render/HeadlessDisplay.h"
+#include "engine/render/SoftwareDisplay.h"
 
 namespace engine {
 class Scene;
@@ -23,7 +25,8 @@ struct Options {
     long seed = 1;
     int64_t clockMs = 1'700'000'000'000;
     engine::Language language = engine::Language::English;
-    bool draw = false;  // draw every frame (tests of drawing)
+    bool draw = false;    // draw every frame (tests of drawing)
+    bool pixels = false;  // draw in memory, pixel by pixel, instead of keeping sizes only
 };
 
 /// What shows: a sprite or label by its world centre and size, in draw order.
@@ -57,22 +60,25 @@ public:
     /// Draws one frame and returns its draw calls.
     int drawFrame();
     /// Draws one frame (with physics outlines if asked) and reads it back from the display.
-    /// The headless display keeps no pixels; a test that needs them installs a real display
-    /// with useDisplay().
+    /// The headless display keeps no pixels: ask for Options::pixels, or install a real
+    /// display with useDisplay().
     engine::Image screenshot(bool bodies = false);
     void useDisplay(engine::Display* display) { director().setDisplay(display); }
 
     engine::Director& director() { return engine::Director::instance(); }
     engine::HeadlessDisplay& display() { return display_; }
+    engine::Display& activeDisplay() { return *director().display(); }
     engine::MemoryStore& store() { return store_; }
     int64_t clock() const { return clock_; }
 
 private:
     Options options_;
     engine::HeadlessDisplay display_;
+    engine::SoftwareDisplay software_;
     engine::SilentAudio audio_;
     engine::MemoryStore store_;
     int64_t clock_;
+    int64_t ran_ = 0;  // frames run, for the clock
 };
 
 }  // namespace harness

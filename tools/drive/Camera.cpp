@@ -15,7 +15,7 @@ namespace drive {
 
 namespace {
 
-constexpr float kOutlineWidth = 3;                 // design units
+constexpr float kOutlineWidth = 3;                // design units
 constexpr uint32_t kOutlineColour = 0xff00e0ffu;  // opaque yellow, premultiplied
 
 std::unique_ptr<engine::GlWindow> openWindow(int width, int height, std::string* error) {
@@ -104,7 +104,10 @@ std::unique_ptr<Camera> Camera::open(int width, int height, std::string* error) 
 }
 
 Camera::Camera(std::unique_ptr<engine::GlWindow> window, int width, int height)
-    : window_(std::move(window)), display_(std::make_unique<engine::GlDisplay>()), width_(width), height_(height) {
+    : window_(std::move(window)),
+      display_(std::make_unique<engine::GlDisplay>()),
+      width_(width),
+      height_(height) {
     int pixelWidth = width, pixelHeight = height;
     window_->pixelSize(&pixelWidth, &pixelHeight);
     display_->setFrameArea(0, 0, pixelWidth, pixelHeight);
@@ -113,7 +116,8 @@ Camera::Camera(std::unique_ptr<engine::GlWindow> window, int width, int height)
 int Camera::shoot(const std::string& file, bool bodies, std::string* error) {
     auto& director = engine::director();
     engine::Renderer& renderer = director.renderer();
-    renderer.begin(display_.get(), director.visibleSize(), director.windowSize(), engine::Color4F{0, 0, 0, 1});
+    renderer.begin(display_.get(), director.visibleSize(), director.windowSize(),
+                   engine::Color4F{0, 0, 0, 1});
     if (engine::Scene* scene = director.runningScene()) {
         renderer.drawTree(scene, engine::Affine{});
         if (bodies) {

@@ -63,10 +63,10 @@ bool Driver::key(const Words& words) {
         harness_.back();
     } else if (words[0] == "background") {
         harness_.background();
-        application_.enterBackground();
+        application_.background();
     } else {
         harness_.foreground();
-        application_.enterForeground();
+        application_.foreground();
     }
     return true;
 }

@@ -65,14 +65,14 @@ Driver::~Driver() {
 
 const Driver::Command* Driver::find(const std::string& name) {
     static const std::map<std::string, Command> commands = {
-        {"wait", {1, 1, &Driver::wait}},         {"down", {2, 3, &Driver::touch}},
-        {"move", {2, 3, &Driver::touch}},        {"up", {2, 3, &Driver::touch}},
-        {"tap", {2, 2, &Driver::tap}},           {"back", {0, 0, &Driver::key}},
-        {"background", {0, 0, &Driver::key}},    {"foreground", {0, 0, &Driver::key}},
-        {"game", {1, 1, &Driver::game}},         {"set", {2, 2, &Driver::set}},
-        {"host", {1, 99, &Driver::host}},        {"state", {0, 0, &Driver::state}},
-        {"tree", {0, 0, &Driver::tree}},         {"log", {0, 0, &Driver::log}},
-        {"store", {0, 0, &Driver::store}},       {"shot", {1, 2, &Driver::shot}},
+        {"wait", {1, 1, &Driver::wait}},      {"down", {2, 3, &Driver::touch}},
+        {"move", {2, 3, &Driver::touch}},     {"up", {2, 3, &Driver::touch}},
+        {"tap", {2, 2, &Driver::tap}},        {"back", {0, 0, &Driver::key}},
+        {"background", {0, 0, &Driver::key}}, {"foreground", {0, 0, &Driver::key}},
+        {"game", {1, 1, &Driver::game}},      {"set", {2, 2, &Driver::set}},
+        {"host", {1, 99, &Driver::host}},     {"state", {0, 0, &Driver::state}},
+        {"tree", {0, 0, &Driver::tree}},      {"log", {0, 0, &Driver::log}},
+        {"store", {0, 0, &Driver::store}},    {"shot", {1, 2, &Driver::shot}},
     };
     auto found = commands.find(name);
     return found == commands.end() ? nullptr : &found->second;

@@ -20,7 +20,7 @@ struct Options {
     int width = 540, height = 960;
     engine::Language language = engine::Language::English;
     std::string dataDir;       // empty: a store in memory
-    std::string resourceRoot;  // the folder that holds res/
+    std::string resourceRoot;  // the folder of the resources
 };
 
 class Driver {

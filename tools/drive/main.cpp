@@ -1,6 +1,5 @@
 // drive [--seed N] [--size WxH] [--lang en|zh] [--data-dir DIR] < script
 #include <CLI/CLI.hpp>
-
 #include <filesystem>
 #include <iostream>
 
@@ -8,11 +7,11 @@
 
 namespace {
 
-/// res/ lies beside the folder of the program, wherever it is run from.
+/// The resources: res/ beside the folder of the program, wherever it is run from.
 std::string resourceRoot() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().parent_path().string();
+    return error ? std::string("res") : (exe.parent_path().parent_path() / "res").string();
 }
 
 bool parseSize(const std::string& text, drive::Options& options) {

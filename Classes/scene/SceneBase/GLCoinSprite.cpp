@@ -16,11 +16,14 @@ constexpr float kRemoveDelay = 2;
 
 }  // namespace
 
-GLCoinSprite* GLCoinSprite::generateCoinSprite(engine::Node* parent, engine::Vec2 position, GLCoinActionType,
-                                               bool withPhysics, bool checkPosition) {
+GLCoinSprite* GLCoinSprite::generateCoinSprite(engine::Node* parent, engine::Vec2 position,
+                                               GLCoinActionType type, bool withPhysics, bool checkPosition) {
     auto* coin = engine::create<GLCoinSprite>(std::string("gl_ui_coin.png"));
     coin->setPosition(position);
     parent->addChild(coin);
+    if (type == GLCoinActionType::Spin) {
+        coin->runCameraAction();
+    }
     if (withPhysics) {
         coin->tiePhysicsCircle(kTouchableBitmask, kCoinTag, coin->contentSize().height * kBodyShare, false);
     }

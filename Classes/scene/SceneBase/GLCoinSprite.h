@@ -14,6 +14,8 @@ public:
     static GLCoinSprite* generateCoinSprite(engine::Node* parent, engine::Vec2 position,
                                             GLCoinActionType type, bool withPhysics, bool checkPosition);
 
+    /// The spin that GLCoinActionType::Spin asks for; coins keep still in this game.
+    void runCameraAction() {}
     /// Collects the coin; only the first call counts.
     void activate();
     /// Blinks for ever, untouchable while it is faded out.

@@ -8,7 +8,7 @@ using engine::Size;
 using engine::Vec2;
 
 Size GLNode::getFactSize(bool worldScale) const {
-    return glbody::factSize(this, scaleFactorX_, scaleFactorY_, worldScale);
+    return glbody::factSize(this, scaleFactorX, scaleFactorY, worldScale);
 }
 
 engine::Rect GLNode::getWorldBoundBox(bool worldScale) const {

@@ -17,10 +17,10 @@ public:
     static GLNode* create() { return engine::create<GLNode>(); }
     bool init() { return true; }
 
-    virtual float getScaleFactorX() const { return scaleFactorX_; }
-    virtual void setScaleFactorX(float factor) { scaleFactorX_ = factor; }
-    virtual float getScaleFactorY() const { return scaleFactorY_; }
-    virtual void setScaleFactorY(float factor) { scaleFactorY_ = factor; }
+    virtual float getScaleFactorX() const { return scaleFactorX; }
+    virtual void setScaleFactorX(float factor) { scaleFactorX = factor; }
+    virtual float getScaleFactorY() const { return scaleFactorY; }
+    virtual void setScaleFactorY(float factor) { scaleFactorY = factor; }
 
     engine::Vec2 getWorldPosition() const { return worldPosition(); }
     engine::Size getFactSize(bool worldScale) const;
@@ -40,5 +40,5 @@ public:
 private:
     void tie(GLBitmask bitmask, int tag, engine::PhysicsBody* body);
 
-    float scaleFactorX_ = 1, scaleFactorY_ = 1;
+    float scaleFactorX = 1, scaleFactorY = 1;
 };

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "Classes/scene/SceneBase/GLRoleSprite.h"
-
-class GLSwinFlySprite;
+#include "Classes/scene/SceneBase/GLSwinFlySprite.h"
 
 class GLRoleFlySprite : public GLRoleSprite {
 public:
@@ -23,5 +22,6 @@ public:
     static constexpr float kReadySpeed = 400;  // units per second
 
 private:
-    GLSwinFlySprite* fan_ = nullptr;  // a child until it flies away
+    /// Held, so that a fan that has flown away is still safe to ask.
+    engine::Ref<GLSwinFlySprite> fan_;
 };

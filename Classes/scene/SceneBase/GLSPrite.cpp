@@ -10,11 +10,11 @@ using engine::Size;
 using engine::Vec2;
 
 Size GLSPrite::getFactSize(bool worldScale) const {
-    return glbody::factSize(this, scaleFactorX_, scaleFactorY_, worldScale);
+    return glbody::factSize(this, scaleFactorX, scaleFactorY, worldScale);
 }
 
 Size GLSPrite::getPhysicsSizeWithScaleFactor() const {
-    return {contentSize().width * scaleFactorX_, contentSize().height * scaleFactorY_};
+    return {contentSize().width * scaleFactorX, contentSize().height * scaleFactorY};
 }
 
 Vec2 GLSPrite::boxOrigin(bool farX, bool farY) const {

@@ -32,14 +32,14 @@ public:
     virtual engine::Size getFactSize(bool worldScale) const;
     /// Per axis, a set flag puts the box on the far side of the anchor.
     virtual engine::Rect getWorldBoundBox(bool flipX, bool flipY) const;
-    virtual float getScaleFactorX() const { return scaleFactorX_; }
-    virtual void setScaleFactorX(float factor) { scaleFactorX_ = factor; }
-    virtual float getScaleFactorY() const { return scaleFactorY_; }
-    virtual void setScaleFactorY(float factor) { scaleFactorY_ = factor; }
-    virtual GLStatus getGLStatus() const { return glStatus_; }
-    virtual void setGLStatus(GLStatus status) { glStatus_ = status; }
-    virtual int getPhysicsTag() const { return physicsTag_; }
-    virtual void setPhysicsTag(int tag) { physicsTag_ = tag; }
+    virtual float getScaleFactorX() const { return scaleFactorX; }
+    virtual void setScaleFactorX(float factor) { scaleFactorX = factor; }
+    virtual float getScaleFactorY() const { return scaleFactorY; }
+    virtual void setScaleFactorY(float factor) { scaleFactorY = factor; }
+    virtual GLStatus getGLStatus() const { return glStatus; }
+    virtual void setGLStatus(GLStatus status) { glStatus = status; }
+    virtual int getPhysicsTag() const { return physicsTag; }
+    virtual void setPhysicsTag(int tag) { physicsTag = tag; }
 
     /// Content size x scale factor, unscaled: what most sprites give the physics helpers.
     engine::Size getPhysicsSizeWithScaleFactor() const;
@@ -61,7 +61,7 @@ private:
     void tie(GLBitmask bitmask, int tag, engine::PhysicsBody* body);
     engine::Vec2 boxOrigin(bool farX, bool farY) const;
 
-    float scaleFactorX_ = 1, scaleFactorY_ = 1;
-    GLStatus glStatus_ = 0;
-    int physicsTag_ = 0;
+    float scaleFactorX = 1, scaleFactorY = 1;
+    GLStatus glStatus = 0;
+    int physicsTag = 0;
 };

@@ -3,11 +3,11 @@
 #pragma once
 
 #include "Classes/scene/SceneBase/GLNode.h"
+#include "Classes/scene/SceneBase/GLThornSprite.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
-class GLThornSprite;
 
 class GLThornGroup : public GLNode {
 public:

@@ -4,12 +4,12 @@
 
 #include <vector>
 
+#include "Classes/scene/SceneBase/GLThornGroup.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
 class SpriteBatchNode;
 }
-class GLThornGroup;
 
 class GLThornList : public engine::Node {
 public:

@@ -1,6 +1,5 @@
 #include "Classes/scene/SceneBase/GLViewUtil.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -24,17 +23,6 @@ namespace {
 constexpr float kRemindTextSize = 100;
 constexpr float kBlinkTime = 0.1f;
 constexpr float kLineThickness = 20;
-
-/// The cardinal spline of tension 0 between p1 and p2 at t in [0, 1].
-Vec2 splinePoint(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float t) {
-    const float s = 0.5f;  // (1 - tension) / 2
-    float t2 = t * t, t3 = t2 * t;
-    float b1 = s * (-t3 + 2 * t2 - t);
-    float b2 = s * (-t3 + t2) + (2 * t3 - 3 * t2 + 1);
-    float b3 = s * (t3 - 2 * t2 + t) + (-2 * t3 + 3 * t2);
-    float b4 = s * (t3 - t2);
-    return p0 * b1 + p1 * b2 + p2 * b3 + p3 * b4;
-}
 
 /// A picture when `text` names an atlas frame or a file, else the text itself.
 engine::Node* remindNode(const std::string& text) {
@@ -72,37 +60,6 @@ void GLViewUtil::changeParent(engine::Node* node, engine::Node* newParent) {
     newParent->addChild(node);
     node->setPosition(newParent->convertToLocal(world));
     node->setScale(scale / newParent->scale());
-}
-
-std::vector<Vec2> GLViewUtil::getParaTrack(float s, float width, float height, int count) const {
-    float w = s * width, h = s * height;
-    float half = w / 2;
-    float k = half != 0 ? -h / (half * half) : 0;
-    float step = count > 1 ? w / float(count - 1) : 0;
-    std::vector<Vec2> points;
-    for (int i = 0; i < count; ++i) {
-        float x = step * float(i);
-        points.emplace_back(x, k * (x - half) * (x - half) + h);
-    }
-    return points;
-}
-
-std::vector<Vec2> GLViewUtil::getCardinalSpline(const std::vector<Vec2>& points, int k) const {
-    int number = int(points.size());
-    int count = k * number;
-    auto at = [&](int i) { return points[size_t(std::clamp(i, 0, number - 1))]; };
-    std::vector<Vec2> spline;
-    for (int i = 0; i < count; ++i) {
-        float t = count > 1 ? float(i) / float(count - 1) : 1;
-        int p = int(t * float(number));
-        if (t >= 1 || p >= number - 1) {
-            spline.push_back(points.back());
-            continue;
-        }
-        float local = (t - float(p) / float(number)) * float(number);
-        spline.push_back(splinePoint(at(p - 1), at(p), at(p + 1), at(p + 2), local));
-    }
-    return spline;
 }
 
 void GLViewUtil::showRemindText(const std::string& text, Vec2 position) {

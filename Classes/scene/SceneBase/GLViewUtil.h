@@ -8,6 +8,8 @@
 #include "engine/core/Geometry.h"
 
 namespace engine {
+class ClippingNode;
+class DrawNode;
 class Node;
 class Sprite;
 }  // namespace engine
@@ -25,6 +27,13 @@ public:
     std::vector<engine::Vec2> getParaTrack(float s, float width, float height, int count) const;
     /// k points per given point of the cardinal spline (tension 0) through them.
     std::vector<engine::Vec2> getCardinalSpline(const std::vector<engine::Vec2>& points, int k) const;
+    /// The band between the curve through the points and the curve moved by `offset`, for a stencil.
+    engine::DrawNode* getCardinalArea(const std::vector<engine::Vec2>& points, engine::Vec2 offset) const;
+    /// A gentle hill across the window, filled 800 units downwards.
+    engine::DrawNode* getCardinalArea(engine::Color4B colour) const;
+    /// Clipping nodes at (0, 0) that show their children within the rectangle or the band.
+    engine::ClippingNode* getClippingNode(const engine::Rect& rect) const;
+    engine::ClippingNode* getClippingNode(const std::vector<engine::Vec2>& points, engine::Vec2 offset) const;
 
     /// Pops a picture (atlas frame or file) or, when `text` names none, a black text on the
     /// running scene, and removes it after a moment.

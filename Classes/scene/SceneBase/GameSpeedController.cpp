@@ -11,7 +11,8 @@ bool GameSpeedController::init() {
 }
 
 void GameSpeedController::clearData() {
-    globalTimeScale_ = 1;
+    globalTimeScale = 1;
+    globalInit = false;
     engine::director().setTimeScale(1);
 }
 
@@ -38,7 +39,7 @@ void GameSpeedController::tick(float) {
     float old = engine::director().timeScale();
     float now = old + step_;
     if (record_) {
-        globalTimeScale_ = now;
+        globalTimeScale = now;
     }
     engine::director().setTimeScale(now);
     bool reached = (old < target_ && target_ <= now) || (old > target_ && target_ >= now);
@@ -54,7 +55,7 @@ void GameSpeedController::tick(float) {
 void GameSpeedController::changeSpeedSequence(float factor, float upTime, float holdTime, float downTime,
                                               std::function<void()> done) {
     stopAllActions();
-    float base = globalTimeScale_;
+    float base = globalTimeScale;
     startChangeSpeed(factor * base, upTime, false, nullptr);
     auto rampBack = [this, base, downTime] { startChangeSpeed(base, downTime, false, nullptr); };
     auto finish = [done = std::move(done)] {

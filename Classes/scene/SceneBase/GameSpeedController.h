@@ -20,11 +20,12 @@ public:
     void changeSpeedSequence(float factor, float upTime, float holdTime, float downTime,
                              std::function<void()> done);
 
-    virtual float getGlobalTimeScale() const { return globalTimeScale_; }
-    virtual bool getGlobalInit() const { return false; }
+    virtual float getGlobalTimeScale() const { return globalTimeScale; }
+    virtual bool getGlobalInit() const { return globalInit; }
     virtual bool getPaused() const { return paused_; }
     virtual void setPaused(bool paused) { paused_ = paused; }
-    /// How much longer things take at the base speed than at first; always 1 here.
+    /// How much longer things take at the base speed than at first. Nothing records a
+    /// starting speed, so it is 1.
     float getGlobalDurationRate() const { return 1; }
 
 private:
@@ -33,7 +34,8 @@ private:
 
     float target_ = 1;
     std::function<void()> done_;
-    float globalTimeScale_ = 1;
+    float globalTimeScale = 1;
+    bool globalInit = false;
     bool record_ = false;
     float step_ = 0;
     bool paused_ = false;

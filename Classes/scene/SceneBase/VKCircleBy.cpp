@@ -43,13 +43,13 @@ void VKCircleBy::start(engine::Node* target) {
 }
 
 void VKCircleBy::update(float t) {
-    if (!target_ || radius_ == 0 || angle_ == 0) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     double elapsed = double(t) * duration();
     double angle = direction_ * (startAngle_ + startSpeed_ * elapsed + acceleration_ * elapsed * elapsed / 2);
     target_->setPosition(centre_ + Vec2{float(std::cos(angle)), float(std::sin(angle))} * radius_);
-    if (changeRotation_) {
+    if (changeRotation) {
         target_->setRotation(float(-angle * 180 / std::numbers::pi + 90 * quarterTurns_));
     }
 }

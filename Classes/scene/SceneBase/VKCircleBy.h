@@ -19,8 +19,8 @@ public:
     void start(engine::Node* target) override;
     void update(float t) override;
 
-    virtual bool getChangeRotation() const { return changeRotation_; }
-    virtual void setChangeRotation(bool on) { changeRotation_ = on; }
+    virtual bool getChangeRotation() const { return changeRotation; }
+    virtual void setChangeRotation(bool on) { changeRotation = on; }
 
 private:
     engine::Vec2 centre_;
@@ -30,5 +30,5 @@ private:
     double acceleration_ = 0, startSpeed_ = 0;  // radians
     double startAngle_ = 0;
     int quarterTurns_ = 0;
-    bool changeRotation_ = false;
+    bool changeRotation = false;
 };

@@ -40,7 +40,7 @@ VKCircleVarBy* VKCircleVarBy::copyWithAngle(float angle) const {
     VKCircleVarBy* copy = create(duration(), centre_, startRadius_, endRadius_, angle, type_);
     copy->radiusFixed_ = radiusFixed_;
     copy->fixedRadius_ = fixedRadius_;
-    copy->changeRotation_ = changeRotation_;
+    copy->changeRotation = changeRotation;
     copy->rotationCallback_ = rotationCallback_;
     return copy;
 }
@@ -68,7 +68,9 @@ void VKCircleVarBy::resetRadius(float radius) {
 void VKCircleVarBy::start(engine::Node* target) {
     IntervalAction::start(target);
     startAngle_ = clockwiseAngle(target->position(), centre_);
-    place(startAngle_, startRadius_);
+    if (duration() > 0) {
+        place(startAngle_, startRadius_);
+    }
 }
 
 float VKCircleVarBy::radiusAt(float angle) const {
@@ -87,13 +89,13 @@ void VKCircleVarBy::place(float angle, float radius) {
 }
 
 void VKCircleVarBy::update(float t) {
-    if (!target_) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     double elapsed = double(t) * duration();
     float angle = startAngle_ + float(profile_.distanceAt(elapsed) * kDegrees);
     place(angle, radiusAt(angle));
-    if (!changeRotation_) {
+    if (!changeRotation) {
         return;
     }
     if (rotationCallback_) {

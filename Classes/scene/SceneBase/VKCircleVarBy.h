@@ -33,8 +33,8 @@ public:
     void start(engine::Node* target) override;
     void update(float t) override;
 
-    virtual bool getChangeRotation() const { return changeRotation_; }
-    virtual void setChangeRotation(bool on) { changeRotation_ = on; }
+    virtual bool getChangeRotation() const { return changeRotation; }
+    virtual void setChangeRotation(bool on) { changeRotation = on; }
     virtual const RotationCallback& getChangeRotationFunc() const { return rotationCallback_; }
     virtual void setChangeRotationFunc(RotationCallback callback) { rotationCallback_ = std::move(callback); }
 
@@ -51,6 +51,6 @@ private:
     float startRadius_ = 0, endRadius_ = 0;
     bool radiusFixed_ = false;
     float fixedRadius_ = 0;
-    bool changeRotation_ = false;
+    bool changeRotation = false;
     RotationCallback rotationCallback_;
 };

@@ -21,13 +21,13 @@ bool VKLabel::init(VKLabelType type, float height) {
     addChild(digits_);
     setAnchor({0.5f, 0.5f});
     setContentSize(digits_->contentSize());
-    originScale_ = height / kCellHeight;
-    setScale(originScale_);
+    originScale = height / kCellHeight;
+    setScale(originScale);
     return true;
 }
 
 void VKLabel::setNumber(int number) {
-    curNumber_ = number;
+    curNumber = number;
     setString(std::to_string(number));
 }
 

@@ -25,11 +25,11 @@ public:
     /// The width on screen in the parent's units.
     float getLength() const { return contentSize().width * scaleX(); }
 
-    virtual float getOriginScale() const { return originScale_; }
-    virtual int getCurNumber() const { return curNumber_; }
+    virtual float getOriginScale() const { return originScale; }
+    virtual int getCurNumber() const { return curNumber; }
 
 private:
     engine::Label* digits_ = nullptr;
-    float originScale_ = 1;
-    int curNumber_ = 0;
+    float originScale = 1;
+    int curNumber = 0;
 };

@@ -18,7 +18,7 @@ void VKMoveBy::start(engine::Node* target) {
 }
 
 void VKMoveBy::update(float t) {
-    if (!target_) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     startPosition_ += target_->position() - lastWritten_;

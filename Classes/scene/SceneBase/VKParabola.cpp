@@ -51,7 +51,7 @@ void VKParabola::start(engine::Node* target) {
 }
 
 void VKParabola::update(float t) {
-    if (!target_) {
+    if (!target_ || duration() <= 0) {
         return;
     }
     float x = width_ * startFraction_ + t * (width_ * endFraction_ - width_ * startFraction_);

@@ -4,11 +4,7 @@
 
 #include <functional>
 
-#include "engine/scene/Node.h"
-
-namespace engine {
-class Sprite;
-}
+#include "engine/scene/Sprite.h"
 
 class GLSceneParent : public engine::Node {
 public:
@@ -30,6 +26,6 @@ public:
 
 private:
     engine::Vec2 recordPosition_;
-    engine::Sprite* tied_ = nullptr;  // in the world below this node
+    engine::Ref<engine::Sprite> tied_;  // in the world below this node
     float screenX_ = 0;
 };

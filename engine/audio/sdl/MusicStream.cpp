@@ -28,21 +28,16 @@ MusicStream::~MusicStream() {
 }
 
 bool MusicStream::setUp(const std::string& path, int rate, int channels, std::string* error) {
+    path_ = path;
     rate_ = rate;
     channels_ = channels;
-    const AVCodec* decoder = nullptr;
-    if (avformat_open_input(&format_, path.c_str(), nullptr, nullptr) < 0 ||
-        avformat_find_stream_info(format_, nullptr) < 0 ||
-        (stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0) {
+    if (!openDecoder()) {
         *error = "cannot read music " + path;
         return false;
     }
-    codec_ = avcodec_alloc_context3(decoder);
-    avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
     AVChannelLayout layout;
     av_channel_layout_default(&layout, channels);
-    if (avcodec_open2(codec_, decoder, nullptr) < 0 ||
-        swr_alloc_set_opts2(&resampler_, &layout, AV_SAMPLE_FMT_S16, rate, &codec_->ch_layout,
+    if (swr_alloc_set_opts2(&resampler_, &layout, AV_SAMPLE_FMT_S16, rate, &codec_->ch_layout,
                             codec_->sample_fmt, codec_->sample_rate, 0, nullptr) < 0 ||
         swr_init(resampler_) < 0) {
         *error = "cannot decode music " + path;
@@ -50,6 +45,22 @@ bool MusicStream::setUp(const std::string& path, int rate, int channels, std::st
     }
     packet_ = av_packet_alloc();
     frame_ = av_frame_alloc();
+    return true;
+}
+
+bool MusicStream::openDecoder() {
+    const AVCodec* decoder = nullptr;
+    if (avformat_open_input(&format_, path_.c_str(), nullptr, nullptr) < 0 ||
+        avformat_find_stream_info(format_, nullptr) < 0 ||
+        (stream_ = av_find_best_stream(format_, AVMEDIA_TYPE_AUDIO, -1, -1, &decoder, 0)) < 0) {
+        return false;
+    }
+    codec_ = avcodec_alloc_context3(decoder);
+    avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
+    if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
+    // Encoders pad the last packet; a pass ends at the stream's stated length.
+    AVStream* stream = format_->streams[stream_];
+    if (stream->duration > 0) passFrames_ = av_rescale_q(stream->duration, stream->time_base, {1, rate_});
     return true;
 }
 
@@ -75,7 +86,7 @@ size_t MusicStream::read(int16_t* out, size_t count, bool loop) {
 bool MusicStream::decodeMore(bool loop) {
     while (pending_.empty() && !ended_) {
         if (receiveFrames()) continue;
-        if (draining_) {
+        if (draining_ || (passFrames_ > 0 && passMade_ >= passFrames_)) {
             // A pass that made no sound would only repeat: the tune ends instead.
             if (!loop || !soundSinceRewind_ || !rewind()) ended_ = true;
             continue;
@@ -110,16 +121,22 @@ void MusicStream::convert(const AVFrame* frame) {
     auto* target = reinterpret_cast<uint8_t*>(pending_.data() + start);
     int made = swr_convert(resampler_, &target, room, const_cast<const uint8_t**>(frame->extended_data),
                            frame->nb_samples);
-    pending_.resize(start + size_t(std::max(made, 0)) * channels_);
-    if (made > 0) soundSinceRewind_ = true;
+    int64_t kept = std::max(made, 0);
+    if (passFrames_ > 0) kept = std::min(kept, std::max<int64_t>(passFrames_ - passMade_, 0));
+    passMade_ += kept;
+    pending_.resize(start + size_t(kept) * channels_);
+    if (kept > 0) soundSinceRewind_ = true;
 }
 
+// Opening the file afresh, rather than seeking, makes the decoder drop its start-up samples
+// again, so that a looping tune starts over without a silent gap.
 bool MusicStream::rewind() {
-    if (av_seek_frame(format_, stream_, 0, AVSEEK_FLAG_BACKWARD) < 0) return false;
-    avcodec_flush_buffers(codec_);
+    avcodec_free_context(&codec_);
+    avformat_close_input(&format_);
     draining_ = false;
     soundSinceRewind_ = false;
-    return true;
+    passMade_ = 0;
+    return openDecoder();
 }
 
 }  // namespace engine

@@ -32,11 +32,13 @@ public:
 private:
     MusicStream() = default;
     bool setUp(const std::string& path, int rate, int channels, std::string* error);
+    bool openDecoder();
     bool decodeMore(bool loop);
     bool receiveFrames();
     void convert(const AVFrame* frame);
     bool rewind();
 
+    std::string path_;
     AVFormatContext* format_ = nullptr;
     AVCodecContext* codec_ = nullptr;
     SwrContext* resampler_ = nullptr;
@@ -48,6 +50,8 @@ private:
     size_t consumed_ = 0;
     bool draining_ = false;
     bool soundSinceRewind_ = false;
+    int64_t passFrames_ = 0;  // output frames in one pass through the file; 0: unknown
+    int64_t passMade_ = 0;
     bool ended_ = false;
 };
 

@@ -45,6 +45,7 @@ public:
     void beginTarget(TargetId id, Color4F clear) override;
     void endTarget() override;
 
+    /// The frame just finished (call it before the window presents it) or the current target.
     Image readPixels() override;
     int drawCalls() const override { return lastDrawCalls_; }
 

@@ -1,4 +1,6 @@
 // Textures, render targets and the clipping masks of GlDisplay.
+#include <cstdio>
+
 #include "engine/render/gl/GlDisplay.h"
 
 namespace engine {
@@ -22,6 +24,13 @@ TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
     flush();
     static const uint8_t kClear[4] = {};
     bool empty = image.empty() || image.pixels.size() < size_t(image.width) * image.height * 4;
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+    if (!empty && (image.width > largest || image.height > largest)) {
+        std::fprintf(stderr, "error: a picture of %dx%d exceeds the driver's limit of %d\n", image.width,
+                     image.height, largest);
+        empty = true;
+    }
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
@@ -58,8 +67,15 @@ TargetId GlDisplay::createTarget(int width, int height, TextureId* texture) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, target.texture, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
                               target.depthStencil);
+    bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
     glBindFramebuffer(GL_FRAMEBUFFER, surfaces_.empty() ? 0 : surface().framebuffer);
     targets_[framebuffer] = target;
+    if (!complete) {
+        std::fprintf(stderr, "error: the driver refuses a render target of %dx%d\n", width, height);
+        destroyTarget(framebuffer);
+        if (texture) *texture = 0;
+        return 0;
+    }
     if (texture) *texture = target.texture;
     return framebuffer;
 }

@@ -38,9 +38,13 @@ struct Machine {
                                           {library.data(), nullptr},
                                           {const_cast<char*>("vfprintf"), reinterpret_cast<void*>(collect)}};
         JavaVMInitArgs args{JNI_VERSION_1_8, jint(options.size()), options.data(), JNI_FALSE};
-        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) std::abort();
+        if (JNI_CreateJavaVM(&vm, reinterpret_cast<void**>(&env), &args) != JNI_OK) {
+            std::abort();
+        }
         jclass local = env->FindClass("com/varnok/utils/AndroidHelper");
-        if (!local) std::abort();
+        if (!local) {
+            std::abort();
+        }
         host = static_cast<jclass>(env->NewGlobalRef(local));
         env->DeleteLocalRef(local);
     }
@@ -92,10 +96,14 @@ jobject partialClassLoader() {
     jobject dir = e->NewObject(file, e->GetMethodID(file, "<init>", "(Ljava/lang/String;)V"),
                                platform::toJava(e, TW_JAVA_CLASSES "/partial"));
     jobject uri = e->CallObjectMethod(dir, e->GetMethodID(file, "toURI", "()Ljava/net/URI;"));
-    if (e->ExceptionCheck()) std::abort();
+    if (e->ExceptionCheck()) {
+        std::abort();
+    }
     jclass uriClass = e->FindClass("java/net/URI");
     jobject url = e->CallObjectMethod(uri, e->GetMethodID(uriClass, "toURL", "()Ljava/net/URL;"));
-    if (e->ExceptionCheck()) std::abort();
+    if (e->ExceptionCheck()) {
+        std::abort();
+    }
     jclass urlClass = e->FindClass("java/net/URL");
     jobjectArray urls = e->NewObjectArray(1, urlClass, url);
     jclass loaderClass = e->FindClass("java/net/URLClassLoader");

@@ -119,8 +119,9 @@ TEST_F(JavaHost, AnOlderHostClassWithMethodsMissingDoesNoHarm) {
 TEST_F(JavaHost, CallsKeepNoReferences) {
     // 200 calls with a 1 MB text: a reference kept by each would hold far more than the heap.
     const std::string big(std::size_t(1) << 20, 'x');
-    for (int i = 0; i < 200; ++i)
+    for (int i = 0; i < 200; ++i) {
         ASSERT_TRUE(engine::host().callVoid(kHost, "measure", "(Ljava/lang/String;)V", {{big}}));
+    }
     EXPECT_EQ(testing_jvm::takeCalls().size(), 200u);
 }
 
