@@ -1,0 +1,3 @@
+#include "helper/RecordAudioUtil.h"
+
+RecordAudioUtil* RecordAudioUtil::instance = nullptr;

@@ -1,0 +1,122 @@
+// The cross-promotion picture: downloaded from a loopback server, shown over the screen of the
+// request or kept for later, with its buttons, and refused for names that could do harm.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/core/FileUtils.h"
+#include "engine/core/Log.h"
+#include "engine/host/RecordingHost.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Menu.h"
+#include "helper/GameDataHelper.h"
+#include "helper/PlatformUtil.h"
+#include "helper/share/ADHelper.h"
+#include "helper/share/ADLayer.h"
+#include "tests/bridge/LoopbackServer.h"
+#include "tests/bridge/TestPictures.h"
+#include "tests/support/Harness.h"
+
+namespace {
+
+class Promotion : public ::testing::Test {
+protected:
+    Promotion() {
+        server.route("/promo.png", [](LoopbackServer::Connection& c) { c.respond(200, makePng(400, 800)); });
+        std::filesystem::create_directories(folder);
+        engine::files().setWritablePath(folder + "/");
+        engine::setHttpClient(&client);
+        engine::setHost(&host);
+        engine::setLogSink([this](engine::LogLevel level, const std::string&) {
+            errors += level == engine::LogLevel::Error;
+        });
+        game.run(engine::Scene::create());
+        PlatformUtil::getInstance();  // the first launch
+        GameDataHelper::getInstance()->setValue(GameDataHelperType::Launches, 2);
+    }
+    ~Promotion() override {
+        engine::setHttpClient(nullptr);
+        engine::setHost(nullptr);
+        engine::setLogSink({});
+        std::filesystem::remove_all(folder);
+    }
+
+    ADLayer* shownLayer() {
+        for (engine::Node* child : engine::director().runningScene()->children()) {
+            if (auto* layer = dynamic_cast<ADLayer*>(child)) {
+                return layer;
+            }
+        }
+        return nullptr;
+    }
+    // Runs frames, in real time too so that the workers can answer, until the condition holds.
+    bool frameUntil(const std::function<bool()>& until) {
+        for (int i = 0; i < 1000 && !until(); ++i) {
+            game.frames(1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return until();
+    }
+    void request(const std::string& name = "promo.png", const std::string& app = "app.id") {
+        PlatformUtil::getInstance()->showadLayer(server.url("/promo.png"), name, app, true);
+    }
+
+    harness::Harness game;
+    LoopbackServer server;
+    engine::HttpClient client{
+        [](engine::HttpClient::Task task) { engine::director().runOnMainThread(std::move(task)); }};
+    engine::RecordingHost host;
+    int errors = 0;
+    std::string folder = ::testing::TempDir() + "promotion-" + std::to_string(getpid());
+};
+
+TEST_F(Promotion, ShowsOverTheScreenOfTheRequestAndTheButtonsSitInItsCorners) {
+    request();
+    ASSERT_TRUE(frameUntil([&] { return shownLayer() != nullptr; }));
+    ADLayer* layer = shownLayer();
+    ASSERT_TRUE(frameUntil([&] { return layer->shownSize().width > 0; }));
+    engine::Size window = engine::director().visibleSize();
+    float scale = std::min(0.85f * window.width / 400, 0.85f * window.height / 800);
+    EXPECT_FLOAT_EQ(layer->shownSize().height, 800 * scale);
+    engine::Menu* menu = nullptr;
+    for (engine::Node* child : layer->children()) {
+        menu = menu ? menu : dynamic_cast<engine::Menu*>(child);
+    }
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->children().size(), 2u);
+    float w = layer->shownSize().width, h = layer->shownSize().height;
+    EXPECT_FLOAT_EQ(menu->children()[0]->position().x, window.width / 2 - w / 2 + 100);
+    EXPECT_FLOAT_EQ(menu->children()[1]->position().x, window.width / 2 + w / 2 - 100);
+    EXPECT_FLOAT_EQ(menu->children()[1]->position().y, window.height / 2 - h / 2 + 100);
+    game.tap(window.width / 2, window.height / 2);  // on the picture, which opens the store
+    game.frames(1);
+    EXPECT_EQ(shownLayer(), nullptr);
+    ASSERT_EQ(host.callsOf("showappInStore").size(), 1u);
+    EXPECT_EQ(host.callsOf("showappInStore")[0].args[0], engine::HostArg{std::string("app.id")});
+}
+
+TEST_F(Promotion, APictureForAScreenThatWasLeftWaitsForLater) {
+    request();
+    engine::director().replaceScene(engine::Scene::create());
+    ASSERT_TRUE(frameUntil([] { return ADHelper::getInstance()->getInappPrepare(); }));
+    EXPECT_EQ(shownLayer(), nullptr);
+    ADHelper::getInstance()->showADLayer();
+    EXPECT_NE(shownLayer(), nullptr);
+    EXPECT_FALSE(ADHelper::getInstance()->getInappPrepare());
+}
+
+TEST_F(Promotion, NothingOnTheFirstLaunchNorForAnEmptyAppOrAHarmfulName) {
+    GameDataHelper::getInstance()->setValue(GameDataHelperType::Launches, 1);
+    request();
+    GameDataHelper::getInstance()->setValue(GameDataHelperType::Launches, 2);
+    request("promo.png", "");
+    for (const char* name : {"../promo.png", "store.sqlite", "/tmp/promo.png", "sub/promo.png"})
+        request(name);
+    EXPECT_EQ(errors, 4);
+    game.seconds(0.5f);
+    EXPECT_EQ(server.requests(), 0);
+    EXPECT_EQ(shownLayer(), nullptr);
+}
+
+}  // namespace

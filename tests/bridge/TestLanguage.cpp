@@ -1,0 +1,7 @@
+#include "tests/bridge/TestLanguage.h"
+
+Language testLanguage = Language::English;
+
+Language deviceLanguage() {
+    return testLanguage;
+}
