@@ -6,6 +6,7 @@
 #include "Classes/MusicManager.h"
 #include "Classes/SceneLayers.h"
 #include "Classes/view/MusicPlayerNode.h"
+#include "Classes/view/QDDialog.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -144,5 +145,10 @@ void SceneManager::playBackgroundMusic(engine::Node* layer) {
             break;
         default:
             break;  // the music that plays goes on
+    }
+}
+void SceneManager::addSallowTouchNode() {
+    if (engine::Scene* running = engine::director().runningScene()) {
+        running->addChild(QDDialog::create());
     }
 }

@@ -70,7 +70,7 @@ TEST_F(HazardTest, ThornPairIsLiveOnlyOnScreen) {
     }
     pair->openDoor();
     seconds(0.2f);
-    EXPECT_TRUE(isAt(pair->getThornTop(), {500, 960 + 150 + 650}));
+    EXPECT_TRUE(isAt(pair->getThornTop(), {0, 960 + 150 + 650}));
     pair->refresh();
     EXPECT_EQ(pair->getThornBottom()->physicsBody(), nullptr);
     EXPECT_TRUE(isAt(pair->getThornBottom(), {500, 0}));

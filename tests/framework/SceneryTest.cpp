@@ -83,7 +83,8 @@ TEST_F(SceneryTest, SceneParentHoldsTheTiedSpriteAtItsScreenX) {
 }
 
 TEST_F(SceneryTest, BottomViewSplitsItsWidthIntoSlots) {
-    auto* row = GLBottomView::create({10, 50}, {1080, 1920}, 540, "gl_mountain_", 2, 2, 0.6f, 0.75f, 2, {0.5f, 0});
+    auto* row =
+        GLBottomView::create({10, 50}, {1080, 1920}, 540, "gl_mountain_", 2, 2, 0.6f, 0.75f, 2, {0.5f, 0});
     std::set<float> xs;
     for (engine::Sprite* piece : row->getSprites()) {
         xs.insert(piece->positionX());
@@ -91,12 +92,14 @@ TEST_F(SceneryTest, BottomViewSplitsItsWidthIntoSlots) {
         EXPECT_GE(piece->scale(), 0.6f);
         EXPECT_LT(piece->scale(), 0.75f);
         EXPECT_EQ(piece->scaleX(), piece->scaleY());
-        EXPECT_TRUE(piece->pictureName() == "gl_mountain_1.png" || piece->pictureName() == "gl_mountain_2.png");
+        EXPECT_TRUE(piece->pictureName() == "gl_mountain_1.png" ||
+                    piece->pictureName() == "gl_mountain_2.png");
     }
     EXPECT_EQ(xs, (std::set<float>{280, 820}));
     EXPECT_EQ(row->getPieceWidth(), 540);
 
-    auto* lowered = GLBottomView::create({0, 100}, {1080, 1920}, 1080, "gl_mountain_", 2, 1, 0.5f, 1, 1, {0.5f, 0});
+    auto* lowered =
+        GLBottomView::create({0, 100}, {1080, 1920}, 1080, "gl_mountain_", 2, 1, 0.5f, 1, 1, {0.5f, 0});
     lowered->setLowering(true, 50);
     lowered->resetStatus();
     engine::Sprite* piece = lowered->getSprites()[0];

@@ -17,14 +17,14 @@ nlohmann::json Journal::take() {
     return taken;
 }
 
-bool JournalAudio::playMusic(const std::string& path, bool loop) {
+bool JournalAudio::playMusic(const std::string& path, bool /*loop*/) {
     journal_.add("music", fileName(path));
-    return SilentAudio::playMusic(path, loop);
+    return true;
 }
 
-int JournalAudio::playEffect(const std::string& path, bool loop, float gain) {
+int JournalAudio::playEffect(const std::string& path, bool /*loop*/, float /*gain*/) {
     journal_.add("effect", fileName(path));
-    return SilentAudio::playEffect(path, loop, gain);
+    return nextEffect_++;
 }
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/AudioBackend.h"
 #include "engine/host/Host.h"
 
 namespace drive {
@@ -22,14 +22,23 @@ private:
 };
 
 /// A silent backend that notes every tune and effect it is asked to play.
-class JournalAudio : public engine::SilentAudio {
+class JournalAudio : public engine::AudioBackend {
 public:
     explicit JournalAudio(Journal& journal) : journal_(journal) {}
     bool playMusic(const std::string& path, bool loop) override;
+    void stopMusic() override {}
+    void setMusicVolume(float) override {}
     int playEffect(const std::string& path, bool loop, float gain) override;
+    void stopEffect(int) override {}
+    void stopAllEffects() override {}
+    void setEffectsVolume(float) override {}
+    void preloadEffect(const std::string&) override {}
+    void pauseAll() override {}
+    void resumeAll() override {}
 
 private:
     Journal& journal_;
+    int nextEffect_ = 0;
 };
 
 /// A host that has every method: it notes each call and answers boolean calls with false.
