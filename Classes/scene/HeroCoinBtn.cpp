@@ -97,15 +97,14 @@ void HeroCoinBtn::startMinusCoin() {
         flying->setPosition(start);
         addChild(flying);
         bool last = k + 1 == shares.size();
-        flying->run(engine::sequence(engine::delay(kCoinInterval * float(k)),
-                                     engine::call([this, amount] { minusUserCoins(amount); }),
-                                     engine::moveTo(kFlightTime, coin_->position()),
-                                     engine::call([this, amount, flying] { minusBtnCoins(amount, flying); }),
-                                     engine::call([this, last] {
-                                         if (last) {
-                                             finishPurchase();
-                                         }
-                                     })));
+        flying->run(engine::sequence(
+            engine::delay(kCoinInterval * float(k)), engine::call([this, amount] { minusUserCoins(amount); }),
+            engine::moveTo(kFlightTime, coin_->position()), engine::call([this, amount, flying, last] {
+                minusBtnCoins(amount, flying);  // drops this coin's actions, so the end comes here
+                if (last) {
+                    finishPurchase();
+                }
+            })));
     }
 }
 
