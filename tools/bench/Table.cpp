@@ -93,7 +93,7 @@ private:
     }
 
     void launch() {
-        Row loading{"loading"};
+        Row loading{"loading", {}};
         double start = threadMs();
         application_.launch();
         engine::seedRandom(options_.seed);
@@ -106,7 +106,7 @@ private:
     }
 
     void measureIdle(const std::string& name) {
-        Row row{name};
+        Row row{name, {}};
         for (int i = 0; i < kIdleFrames; ++i) {
             frame(row);
         }
@@ -115,7 +115,7 @@ private:
 
     /// The frames that take the switch are the scene's build; then it runs idle.
     Row& beginSwitch(const std::string& name, const std::function<void()>& ask) {
-        rows_.push_back({name});
+        rows_.push_back({name, {}});
         Row& row = rows_.back();
         engine::Scene* before = engine::director().runningScene();
         ask();
