@@ -68,7 +68,12 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
         ASSERT_EQ(status, 0) << "autoplay found no winning run";
         std::string file = testing::TempDir() + "replay-" + std::to_string(run.type) + ".txt";
         std::ofstream(file) << script << "wait " << kRoundEndFrames << "\nstate\n";
-        std::string lines = output(tool("drive") + options + " < " + file + " 2>/dev/null", &status);
+        // The graphics driver that drive's camera loads leaves allocations behind once it is
+        // unloaded, where no suppression can name it; the game's own leaks are checked by
+        // the tests that play it without a window.
+        std::string lines = output("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + tool("drive") + options +
+                                       " < " + file + " 2>/dev/null",
+                                   &status);
         ASSERT_EQ(status, 0) << "drive failed";
         std::string last = lines.substr(lines.rfind('{'));
         nlohmann::json state = nlohmann::json::parse(last);
