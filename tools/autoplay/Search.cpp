@@ -1,5 +1,6 @@
 #include "tools/autoplay/Search.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -28,6 +29,15 @@ struct Shared {
     std::atomic<long> tried;
     std::atomic<bool> released[kMaxDepth];  // the checkpoint at that depth has let go
 };
+
+/// The read end of a pipe that only the autoplay process writes to: at its end, that
+/// process is gone, and so are the reasons to go on searching.
+int g_lifeline = -1;
+
+bool searchAbandoned() {
+    pollfd lifeline{g_lifeline, POLLIN, 0};
+    return poll(&lifeline, 1, 0) > 0 && (lifeline.revents & (POLLHUP | POLLERR)) != 0;
+}
 
 /// A checkpoint waits for its child's end or for its release; both signals stay pending
 /// while blocked, so neither is missed between two waits.
@@ -81,7 +91,7 @@ private:
 
     /// True in the child that plays on; false in the parent once that child has failed.
     bool tryMove(const Move& move) {
-        if (shared_->won || ++shared_->tried > options_.budget) {
+        if (shared_->won || ++shared_->tried > options_.budget || searchAbandoned()) {
             _exit(kFailed);
         }
         pid_t self = getpid();
@@ -169,17 +179,25 @@ std::optional<std::string> search(Session& session, const GameEntry& game, const
         return std::nullopt;
     }
     close(fd);
+    int lifeline[2];
+    if (pipe(lifeline) != 0) {
+        return std::nullopt;
+    }
     // Checkpoints let go of their children, which then come back to this process.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::fflush(nullptr);
     pid_t first = fork();
     if (first == 0) {
+        close(lifeline[1]);
+        g_lifeline = lifeline[0];
         sigset_t set = waitSignals();
         sigprocmask(SIG_BLOCK, &set, nullptr);
         Searcher(session, game, options, shared, path).run();
     }
+    close(lifeline[0]);
     while (wait(nullptr) > 0 || errno == EINTR) {
     }
+    close(lifeline[1]);
     std::optional<std::string> script;
     if (shared->won) {
         std::stringstream text;
