@@ -19,7 +19,9 @@ namespace autoplay {
 
 namespace {
 
-enum Outcome : int { kReleased = 0, kWon = 10, kDead = 11, kFailed = 12 };
+/// How a copy ended, as its exit status. kBackOff + n: a death that undoes n more segments
+/// before another move is tried.
+enum Outcome : int { kReleased = 0, kWon = 10, kFailed = 12, kBackOff = 20, kMaxBackOff = 200 };
 
 constexpr size_t kMaxDepth = 1 << 17;
 
@@ -28,6 +30,7 @@ struct Shared {
     std::atomic<bool> won;
     std::atomic<long> tried;
     std::atomic<bool> released[kMaxDepth];  // the checkpoint at that depth has let go
+    std::atomic<int> deaths[kMaxDepth];     // deaths found on playing the segment to that depth
 };
 
 /// The read end of a pipe that only the autoplay process writes to: at its end, that
@@ -100,13 +103,17 @@ private:
             ancestors_.push_back(self);
             recorder_.play(session_, move);
             if (!alive()) {
-                _exit(kDead);
+                _exit(kBackOff + backOff());
             }
             return true;
         }
         int status = waitFor(child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kWon) {
+        int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
+        if (outcome == kWon) {
             _exit(kWon);
+        }
+        if (outcome > kBackOff && outcome <= kBackOff + kMaxBackOff) {
+            _exit(outcome - 1);  // this checkpoint is undone too
         }
         return false;
     }
@@ -127,6 +134,17 @@ private:
     }
 
     size_t depth() const { return std::min(ancestors_.size(), kMaxDepth - 1); }
+
+    /// The more often the game dies at one depth, the further back the cause is sought:
+    /// the n-th death there undoes log2(n) segments more than the last one.
+    int backOff() const {
+        int deaths = ++shared_->deaths[depth()];
+        int levels = 0;
+        while ((deaths >>= 1) > 0) {
+            ++levels;
+        }
+        return std::min({levels, options_.keptCheckpoints, int(kMaxBackOff)});
+    }
 
     bool alive() {
         Observation seen = session_.observe();
