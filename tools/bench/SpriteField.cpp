@@ -2,6 +2,8 @@
 
 #include <random>
 
+#include "tools/bench/TimedDisplay.h"
+
 namespace bench {
 
 bool SpriteField::init(int count, engine::Size area, engine::Texture* texture) {
@@ -21,6 +23,7 @@ bool SpriteField::init(int count, engine::Size area, engine::Texture* texture) {
 }
 
 void SpriteField::update(float seconds) {
+    double start = threadMs();
     for (Motion& m : motions_) {
         engine::Vec2 p = m.sprite->position() + m.velocity * seconds;
         if (p.x < 0 || p.x > area_.width) m.velocity.x = -m.velocity.x;
@@ -29,6 +32,7 @@ void SpriteField::update(float seconds) {
         float turned = m.sprite->rotation() + m.spin * seconds;
         m.sprite->setRotation(turned > 360 ? turned - 360 : turned < -360 ? turned + 360 : turned);
     }
+    updateMs_ += threadMs() - start;
 }
 
 }  // namespace bench

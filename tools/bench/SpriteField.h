@@ -15,6 +15,8 @@ class SpriteField : public engine::Node {
 public:
     bool init(int count, engine::Size area, engine::Texture* texture);
     void update(float seconds) override;
+    /// This thread's processor time spent in update so far: the game's part of a frame.
+    double updateMs() const { return updateMs_; }
 
 private:
     struct Motion {
@@ -25,6 +27,7 @@ private:
 
     std::vector<Motion> motions_;
     engine::Size area_;
+    double updateMs_ = 0;
 };
 
 }  // namespace bench

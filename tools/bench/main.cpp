@@ -1,7 +1,8 @@
 // bench --sprites N: the mean time of a frame that moves and turns N engine sprites of
 // 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
-// vertical sync; also the engine's own share of it: the frame's update, the scene's visit,
-// sorting and batching, without the driver's clear, upload and draw calls.
+// vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
+// sorting and batching, without the driver's clear, upload and draw calls) and the game's
+// (the field's update that moves the sprites).
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -44,28 +45,30 @@ double ms(Clock::duration d) {
 }
 
 struct Result {
-    double frameMs = 0, engineMs = 0;
+    double frameMs = 0, engineMs = 0, gameMs = 0;
     int drawCalls = 0;
 };
 
 // Frames of the director over the field: a step (the update), then the drawing.
-Result measure(engine::GlWindow& window, bench::TimedDisplay& display) {
+Result measure(engine::GlWindow& window, bench::TimedDisplay& display, const bench::SpriteField& field) {
     engine::Director& director = engine::director();
     Clock::duration total{};
-    double engineMs = 0;
+    double engineMs = 0, gameMs = 0;
     for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
         SDL_PumpEvents();
         auto start = Clock::now();
-        double cpuStart = bench::threadMs(), driverStart = display.driverMs();
+        double cpuStart = bench::threadMs(), driverStart = display.driverMs(), gameStart = field.updateMs();
         director.step();
         director.draw();
-        double cpu = bench::threadMs() - cpuStart, driver = display.driverMs() - driverStart;
+        double cpu = bench::threadMs() - cpuStart, driver = display.driverMs() - driverStart,
+               game = field.updateMs() - gameStart;
         window.present();
         if (frame < kWarmUp) continue;
-        engineMs += cpu - driver;
+        engineMs += cpu - driver - game;
+        gameMs += game;
         total += Clock::now() - start;
     }
-    return {ms(total) / kFrames, engineMs / kFrames, display.drawCalls()};
+    return {ms(total) / kFrames, engineMs / kFrames, gameMs / kFrames, display.drawCalls()};
 }
 
 void setUp(bench::TimedDisplay& display, int width, int height) {
@@ -88,15 +91,18 @@ int runSprites(int count) {
     window->pixelSize(&pixelWidth, &pixelHeight);
     setUp(display, pixelWidth, pixelHeight);
     engine::Director& director = engine::director();
+    engine::Ref<bench::SpriteField> field;
     {
         engine::Ref<engine::Texture> texture = engine::Texture::createWithImage(ball());
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(engine::create<bench::SpriteField>(count, director.visibleSize(), texture.get()));
+        field = engine::create<bench::SpriteField>(count, director.visibleSize(), texture.get());
+        scene->addChild(field);
         director.runWithScene(scene);
     }
-    Result result = measure(*window, display);
-    std::printf("ms=%.3f engine_ms=%.3f draw_calls=%d sprites=%d\n", result.frameMs, result.engineMs,
-                result.drawCalls, count);
+    Result result = measure(*window, display, *field);
+    std::printf("ms=%.3f engine_ms=%.3f game_ms=%.3f draw_calls=%d sprites=%d\n", result.frameMs,
+                result.engineMs, result.gameMs, result.drawCalls, count);
+    field.reset();
     director.reset();
     director.setDisplay(nullptr);
     return 0;
