@@ -100,6 +100,21 @@ TEST_F(Pixels, AClippingNodeShowsItsChildrenInsideItsStencilOnlyOrOutsideWhenInv
     }
 }
 
+// The headless display keeps no pixels, but the stencil's geometry reaches it all the same.
+TEST(HeadlessStencil, ATransparentStencilHandsItsTrianglesToTheDisplay) {
+    harness::Harness h;
+    Scene* scene = Scene::create();
+    h.run(scene);
+    auto* stencil = DrawNode::create();
+    stencil->drawSolidRect({0, 0}, {100, 100}, {1, 1, 1, 0});
+    auto* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create({255, 0, 0, 255}, 200, 200));
+    scene->addChild(clip);
+    EXPECT_EQ(h.drawFrame(), 2);
+    ASSERT_EQ(h.display().batches().size(), 2u);
+    EXPECT_EQ(h.display().batches()[0].triangles, 2u);  // the mask
+}
+
 TEST_F(Pixels, ASpriteShowsItsPictureFlippedAndScaled) {
     Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};  // red, blue
     Ref<Texture> texture = create<Texture>(&h.activeDisplay(), picture, std::string("p"));
