@@ -1,10 +1,14 @@
 #include "Classes/DorvinInfoManager.h"
 
 #include "Classes/util/UserData.h"
+#include "engine/input/NotificationCenter.h"
 
 namespace {
 
 constexpr int kFirstRewardId = 100;  // ids from here on are rewards, not heroes of the table
+constexpr const char* kHeroChanged = "EVENT_HEROID_CHANGED";
+constexpr const char* kCommentSuccess = "EVENT_COMMENT_SUCCESS";
+constexpr const char* kSharedForRole = "EVENT_SHARED_FORROLE_SUCCESS";
 
 }  // namespace
 
@@ -21,6 +25,13 @@ DorvinInfoManager::DorvinInfoManager() {
     int stored = UserData::getInstance()->getValue(UserDataType::HeroId);
     // A stored hero outside the table (the table changed) falls back to the first.
     curHeroId_ = stored >= 0 && stored < heroCount ? stored : 0;
+    auto& centre = engine::NotificationCenter::instance();
+    centre.add(this, kCommentSuccess, [this](engine::Object*) { unlockHero(getCommentHeroId()); });
+    centre.add(this, kSharedForRole, [this](engine::Object*) { unlockHero(getShareHeroId()); });
+}
+
+DorvinInfoManager::~DorvinInfoManager() {
+    engine::NotificationCenter::instance().removeAll(this);
 }
 
 int DorvinInfoManager::getCurHeroId() {
@@ -41,6 +52,7 @@ void DorvinInfoManager::changeHeroId(int id) {
     }
     curHeroId_ = id;
     UserData::getInstance()->setValue(UserDataType::HeroId, id);
+    engine::NotificationCenter::instance().post(kHeroChanged);
 }
 
 void DorvinInfoManager::unlockHero(int id) {

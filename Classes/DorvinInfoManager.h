@@ -8,7 +8,7 @@
 class DorvinInfoManager {
 public:
     static DorvinInfoManager* getInstance();
-    virtual ~DorvinInfoManager() = default;
+    virtual ~DorvinInfoManager();
 
     virtual int getCurHeroId();
     virtual int getCommentHeroId();

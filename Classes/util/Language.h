@@ -3,7 +3,9 @@
 
 #include <string_view>
 
-enum class Language { English, Chinese };
+#include "engine/core/Director.h"
+
+using Language = engine::Language;
 
 /// The device language, as the engine reports it; asked when a text is built.
 Language deviceLanguage();

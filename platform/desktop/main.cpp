@@ -7,10 +7,14 @@
 #include <cstring>
 #include <filesystem>
 
+#include "Classes/GameApplication.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/audio/sdl/SdlAudio.h"
+#include "engine/core/Director.h"
+#include "engine/io/SqliteStore.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
-#include "platform/desktop/EmptyStage.h"
+#include "platform/desktop/GameStage.h"
 #include "platform/desktop/Layout.h"
 #include "platform/desktop/MainLoop.h"
 #include "platform/desktop/Options.h"
@@ -73,11 +77,24 @@ int play(const desktop::Options& options) {
     if (!window) return fail(error);
     engine::GlDisplay display;
     if (!display.ok()) return fail(display.error() + "; update the graphics driver");
-    prepareDataDir(options.dataDir.empty() ? desktop::defaultDataDir() : fs::path(options.dataDir));
+    fs::path dataDir = options.dataDir.empty() ? desktop::defaultDataDir() : fs::path(options.dataDir);
+    prepareDataDir(dataDir);
+    engine::SqliteStore store(dataDir.string());
+    engine::setKeyValueStore(&store);
     auto audio = engine::SdlAudio::open();
-    desktop::EmptyStage stage(display);
-    desktop::EmptyApplication application;
-    return desktop::MainLoop(*window, display, *audio, stage, application).run();
+    engine::AudioEngine::instance().setBackend(audio.get());
+    engine::director().setDisplay(&display);
+    bool chinese = desktop::preferredLanguage() == "zh";
+    engine::director().setLanguage(chinese ? engine::Language::Chinese : engine::Language::English);
+    desktop::GameStage stage;
+    GameApplication application(resources.string());
+    int status = desktop::MainLoop(*window, display, *audio, stage, application).run();
+    store.flush();
+    engine::director().reset();
+    engine::director().setDisplay(nullptr);
+    engine::AudioEngine::instance().setBackend(nullptr);
+    engine::setKeyValueStore(nullptr);
+    return status;
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 
 #include "Classes/GameInfoManager.h"
 #include "Classes/GlobalData.h"
-#include "tests/game/TestEnvironment.h"
+#include "engine/core/Director.h"
 
 namespace {
 
@@ -120,7 +120,7 @@ TEST(GameInfoManager, ReportNumbersAreUniqueWithGaps) {
 }
 
 TEST(GameInfoManager, ChineseRowsKeepCodesAndNumbers) {
-    testLanguage = Language::Chinese;
+    engine::director().setLanguage(Language::Chinese);
     EXPECT_EQ(row(0).title, "阶梯英雄");
     EXPECT_EQ(row(0).code, "la");
     EXPECT_EQ(row(3).instruction, "点击屏幕转换飞行方向\n\n让角色穿过圈圈");

@@ -1,26 +1,17 @@
-// Stands in for the application's store and language query while the game's tests run
-// without the engine's application layer.
-#include "tests/game/TestEnvironment.h"
-
+// Installs the counting store of the game's tests as the application's store before any
+// test asks for it.
 #include "tests/game/MemoryStore.h"
-
-Language testLanguage = Language::English;
-
-Language deviceLanguage() {
-    return testLanguage;
-}
 
 MemoryStore& testStore() {
     static MemoryStore store;
     return store;
 }
 
-namespace engine {
+namespace {
 
-KeyValueStore& keyValueStore() {
-    return testStore();
-}
+[[maybe_unused]] const bool kInstalled = [] {
+    engine::setKeyValueStore(&testStore());
+    return true;
+}();
 
-void setKeyValueStore(KeyValueStore*) {}
-
-}  // namespace engine
+}  // namespace

@@ -1,0 +1,250 @@
+#include "Classes/scene/Ladder/LACubeGroup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <numeric>
+
+#include "Classes/scene/Ladder/LACubeSprite.h"
+#include "Classes/scene/Ladder/LAPropNode.h"
+#include "Classes/scene/Ladder/LARoleSprite.h"
+#include "Classes/scene/Ladder/LadderGameLayerBase.h"
+#include "engine/actions/Actions.h"
+#include "engine/input/NotificationCenter.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kStartColumn = 2;
+constexpr int kLongestRun = 3;  // a run of the guided path longer than this may turn
+constexpr int kCompleteAutoRows = 5;
+constexpr int kCompleteManualRows = 1;
+constexpr float kAppearSpread = 0.1875f;  // the top row appears this much later than the lowest
+constexpr float kAppearHold = 0.375f;
+
+LALogicUtil& logic() {
+    return *LALogicUtil::getInstance();
+}
+
+bool autoMode() {
+    return !LadderGameLayerBase::instance || LadderGameLayerBase::instance->getAutoMode();
+}
+
+/// One chance in four, from the two lowest bits.
+bool oneInFour() {
+    return (lrand48() & 3) == 0;
+}
+
+}  // namespace
+
+bool LACubeGroup::init() {
+    zOrder_ = 2147483646;
+    runLength_ = 0;
+    return true;
+}
+
+void LACubeGroup::initCubeArray() {
+    for (int row = 0; row < kRingRows; ++row) {
+        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+            generateCubeSprite(row, column);
+        }
+        if (row > 0) {
+            adjustLastPathDataAndCubeStatus(row);
+            continue;
+        }
+        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+            if (column != kStartColumn) {
+                getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Empty);
+            }
+        }
+        guidedPath_.push_back({0, kStartColumn, 1, LADirection::Left});
+    }
+}
+
+void LACubeGroup::generateCubeSprite(int row, int column) {
+    LACubeSprite* cube = LACubeSprite::create();
+    cube->setGlRow(row);
+    cube->setColumnIndex(column);
+    cube->setLocalZ(nextZOrder());
+    cube->adjustCubeData(logic().getCubePosition(row, column), row < 1);
+    addChild(cube);
+    cubes_[size_t(row % kRingRows)][size_t(column)] = cube;
+}
+
+LACubeSprite* LACubeGroup::getCubeSprite(int row, int column) const {
+    if (row < 0 || column < 0 || column >= kMaxColumns) {
+        return nullptr;
+    }
+    return cubes_[size_t(row % kRingRows)][size_t(column)];
+}
+
+int LACubeGroup::getFirstGlRow() const {
+    return getLastGlRow() - (kRingRows - 1);
+}
+
+bool LACubeGroup::isEmptyCube(const LAPathData& data) const {
+    if (logic().isInvalidPathData(data)) {
+        return true;
+    }
+    LACubeSprite* cube = getCubeSprite(data);
+    return !cube || cube->getGlRow() != data.row || cube->getCubeStatus() == LACubeStatus::Empty;
+}
+
+void LACubeGroup::checkAndAdjustionCubesData() {
+    int row = getLastGlRow() + 1;
+    LACubeSprite* lowest = getCubeSprite(row, 0);
+    if (lowest && lowest->isLeavingScreen()) {
+        adjustRowCubesPosition(row);
+        adjustLastPathDataAndCubeStatus(row);
+    }
+}
+
+void LACubeGroup::adjustRowCubesPosition(int row) {
+    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        LACubeSprite* cube = getCubeSprite(row, column);
+        cube->setLocalZ(nextZOrder());
+        cube->stopAllActions();
+        cube->adjustCubeData(logic().getCubePosition(row, column), false);
+        cube->setGlRow(row);
+        cube->setColumnIndex(column);
+    }
+}
+
+void LACubeGroup::adjustLastPathDataAndCubeStatus(int row) {
+    LAPathData step = nextGuidedStep();
+    guidedPath_.push_back(step);
+    if (LAFillNextRowPropNode::isActiveGlRow(row)) {
+        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+            getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Empty);
+        }
+    } else {
+        setRowStatuses(row, step.column);
+    }
+    dealWithActiveProps(row);
+    adjustRowCubeProps(row, step.column, row % kRingRows);
+}
+
+LAPathData LACubeGroup::nextGuidedStep() {
+    const LAPathData last = guidedPath_.back();
+    LAPathData left = logic().getNextPathData(last, LADirection::Left, 1);
+    LAPathData right = logic().getNextPathData(last, LADirection::Right, 1);
+    LAPathData chosen;
+    if (logic().isUnsavePathData(left)) {
+        chosen = right;
+    } else if (logic().isUnsavePathData(right)) {
+        chosen = left;
+    } else if (runLength_ <= kLongestRun) {
+        chosen = last.direction == LADirection::Left ? left : right;
+    } else {
+        chosen = (lrand48() & 1) == 1 ? left : right;
+    }
+    runLength_ = chosen.direction == last.direction ? runLength_ + 1 : 1;
+    return chosen;
+}
+
+void LACubeGroup::setRowStatuses(int row, int pathColumn) {
+    int length = LALogicUtil::rowLength(row);
+    std::vector<int> order(static_cast<size_t>(length));
+    std::iota(order.begin(), order.end(), 0);
+    for (size_t i = 1; i < order.size(); ++i) {
+        std::swap(order[i], order[size_t(lrand48()) % (i + 1)]);
+    }
+    for (int column : order) {
+        LACubeSprite* cube = getCubeSprite(row, column);
+        cube->setCubeStatus(column == pathColumn ? LACubeStatus::Normal : randomStatus(row, column));
+        cube->removePropSprite();
+    }
+}
+
+LACubeStatus LACubeGroup::randomStatus(int row, int column) const {
+    int length = LALogicUtil::rowLength(row);
+    if (autoMode()) {
+        if (row <= kCompleteAutoRows) {
+            return LACubeStatus::Normal;
+        }
+        return oneInFour() ? LACubeStatus::Empty : LACubeStatus::Normal;
+    }
+    if (row <= kCompleteManualRows && (column == (length - 1) / 2 || column == length / 2)) {
+        return LACubeStatus::Normal;
+    }
+    return oneInFour() ? LACubeStatus::Normal : LACubeStatus::Empty;
+}
+
+void LACubeGroup::dealWithActiveProps(int row) {
+    if (LAFillAllEmptyPropNode::isActiveGlRow(row)) {
+        enAppearRowCubes(row, false);
+    }
+    if (LARunAutoPropNode::isFilledNumberAfterEnd(row) && autoMode()) {
+        enNormalRowCubes(row);
+    }
+    if (LARunAutoPropNode::isActiveGlRow(row)) {
+        enGuidedPathCube(row);
+    }
+    Ref<LARowObject> payload(new LARowObject(row));
+    payload->autorelease();
+    NotificationCenter::instance().post(LAPropController::lockEventName(row), payload.get());
+}
+
+void LACubeGroup::adjustRowCubeProps(int row, int pathColumn, int ringRow) {
+    std::vector<int> open;
+    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        LACubeSprite* cube = cubes_[size_t(ringRow)][size_t(column)];
+        if (column != pathColumn && cube->getCubeStatus() == LACubeStatus::Normal) {
+            open.push_back(column);
+        }
+        cube->removePropSprite();
+    }
+    int column = pathColumn;
+    bool onPath = true;
+    if (autoMode() && (lrand48() & 1) == 0) {
+        if (open.empty()) {
+            return;
+        }
+        column = open[size_t(lrand48()) % open.size()];
+        onPath = false;
+    }
+    cubes_[size_t(ringRow)][size_t(column)]->resetPropSprite(row, column, onPath, false);
+}
+
+void LACubeGroup::enNormalRowCubes(int row) {
+    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Normal);
+    }
+}
+
+void LACubeGroup::enGuidedPathCube(int row) {
+    if (row >= getFirstGlRow() && row <= getLastGlRow()) {
+        getCubeSprite(guidedPath_[size_t(row)])->turnGuided();
+    }
+}
+
+void LACubeGroup::enAppearRowCubes(int row, bool animated) {
+    float wait = 0;
+    if (animated && !LARoleSprite::s_vPathDatas.empty()) {
+        int first = getFirstGlRow();
+        int span = std::max(LARoleSprite::s_vPathDatas.back().row - first - 1, 1);
+        wait = kAppearSpread / float(span) * float(row - first);
+    }
+    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        LACubeSprite* cube = getCubeSprite(row, column);
+        cube->adjustCubeData(logic().getCubePosition(row, column), false);
+        if (cube->getCubeStatus() == LACubeStatus::Empty) {
+            cube->setCubeStatus(LACubeStatus::Normal);
+            cube->setVisible(false);
+        }
+        if (wait > 0) {
+            cube->run(sequence(delay(wait), call([cube] { cube->turnAppear(); }), delay(kAppearHold),
+                               call([cube] { cube->setCubeStatus(LACubeStatus::Normal); })));
+        } else {
+            cube->setCubeStatus(LACubeStatus::Normal);
+        }
+    }
+}
+
+void LACubeGroup::filledRowCubes(int row) {
+    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        LACubeSprite* cube = getCubeSprite(row, column);
+        cube->setCubeStatus(LACubeStatus::Normal);
+        cube->runFadeOut(255);
+    }
+}

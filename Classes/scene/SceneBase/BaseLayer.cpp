@@ -1,0 +1,85 @@
+#include "Classes/scene/SceneBase/BaseLayer.h"
+
+#include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/GLCoinUI.h"
+#include "engine/core/Director.h"
+#include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "helper/PlatformUtil.h"
+
+namespace {
+
+constexpr int kBackgroundZ = -10;
+constexpr int kCoinUIZ = 100;
+constexpr float kCoinUIRight = 30, kCoinUITop = 60;  // from the window's top right corner
+
+engine::Size window() {
+    return engine::director().visibleSize();
+}
+
+}  // namespace
+
+void BaseLayer::onEnter() {
+    if (isRunning()) {
+        return;  // entering twice adds no second listener
+    }
+    engine::Layer::onEnter();
+    engine::director().events().addKeyListener(this, [this] { onKeyReleased(kBackKeyCode); });
+}
+
+void BaseLayer::onExit() {
+    if (!isRunning()) {
+        return;
+    }
+    engine::Layer::onExit();
+    engine::director().events().removeAll(this);
+}
+
+void BaseLayer::onKeyReleased(int keyCode) {
+    engine::logDebug("onKeyReleased keycode:{}", keyCode);
+    if (keyCode != kBackKeyCode) {
+        return;
+    }
+    SceneManager* scenes = SceneManager::getInstance();
+    switch (scenes->getSceneType()) {
+        case SceneType::FirstPage:
+        case SceneType::Home:
+            PlatformUtil::getInstance()->quitGame();
+            break;
+        case SceneType::GameOver:
+            scenes->gotoScene(SceneType::Home);
+            break;
+        default:
+            break;
+    }
+}
+
+engine::Sprite* BaseLayer::addBackground(const std::string& file) {
+    auto* background = engine::Sprite::create(file);
+    engine::Size picture = background->contentSize();
+    engine::Size w = window();
+    background->setPosition(w.width / 2, w.height / 2);
+    if (picture.width > 0 && picture.height > 0) {
+        background->setScale(w.width / picture.width, w.height / picture.height);
+    }
+    addChild(background, kBackgroundZ);
+    return background;
+}
+
+void BaseLayer::addBackgroundWithColor(engine::Color4B colour) {
+    addChild(engine::LayerColor::create(colour), kBackgroundZ);
+}
+
+void BaseLayer::addVarBg() {
+    addBackground("background.jpg");
+}
+
+void BaseLayer::addVarBgAndViews() {
+    addBackground("background.jpg");
+}
+
+void BaseLayer::addCoinUI() {
+    coinUI_ = GLCoinUI::create();
+    addChild(coinUI_, kCoinUIZ);
+    coinUI_->setPosition(window().width - kCoinUIRight, window().height - kCoinUITop);
+}

@@ -1,0 +1,5 @@
+#include "Classes/util/Language.h"
+
+Language deviceLanguage() {
+    return engine::director().language();
+}

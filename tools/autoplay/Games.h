@@ -1,0 +1,28 @@
+// The games that autoplay knows: the kind of input each takes and, where the blind search
+// needs it, a hint that reads the scene and puts the likeliest moves first.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "tools/autoplay/Moves.h"
+
+namespace autoplay {
+
+/// Reorders the open moves, best first; it may drop none.
+using Hint = std::function<void(std::vector<Move>& moves)>;
+
+struct GameEntry {
+    int type;
+    InputKind kind;
+    int lanes = 0;
+    Hint hint;  // may be empty
+};
+
+/// The entry of a game, or null for one that autoplay does not know.
+const GameEntry* findGame(int type);
+
+/// The Ladder's hint: towards the side from which the staircase goes on.
+void ladderHint(std::vector<Move>& moves);
+
+}  // namespace autoplay

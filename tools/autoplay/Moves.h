@@ -1,0 +1,54 @@
+// The inputs that the search tries, each a whole segment of frames played with human
+// fingers, and the drive script that records them.
+#pragma once
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace autoplay {
+
+class Session;
+
+/// What kind of input a game takes; each kind offers a few moves at every segment.
+enum class InputKind { Tap, Side, Hold, Swipe, Lane };
+
+enum class MoveKind { Wait, Tap, Press, Release, Swipe };
+
+struct Move {
+    MoveKind kind = MoveKind::Wait;
+    float x = 0, y = 0;    // where the finger goes down
+    float dx = 0, dy = 0;  // how far a swipe goes
+
+    bool operator==(const Move&) const = default;
+};
+
+/// Frames between two changes of a finger, and between two touches beginning.
+constexpr int kChangeFrames = 3;
+constexpr int kBeginFrames = 6;
+
+/// The moves open at this moment: `holding` says whether a finger is down.
+std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, float height);
+
+/// Plays moves on a session and writes them down as drive commands.
+class Recorder {
+public:
+    explicit Recorder(int gameType) : gameType_(gameType) {}
+
+    void play(Session& session, const Move& move);
+    bool holding() const { return holding_; }
+    /// "game TYPE" and then the touches and waits.
+    std::string script() const;
+
+private:
+    void wait(Session& session, int frames);
+    void line(const std::string& text);
+
+    int gameType_;
+    std::ostringstream lines_;
+    int pendingWait_ = 0;
+    bool holding_ = false;
+    float holdX_ = 0, holdY_ = 0;
+};
+
+}  // namespace autoplay

@@ -1,0 +1,89 @@
+// drive's queries: each prints one line of JSON.
+#include <variant>
+
+#include "Classes/GlobalData.h"
+#include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
+#include "engine/core/Log.h"
+#include "engine/io/MemoryStore.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Shown.h"
+#include "tools/drive/Driver.h"
+
+namespace drive {
+
+namespace {
+
+int countNodes(const engine::Node* node) {
+    int count = 1;
+    for (const engine::Node* child : node->children()) {
+        count += countNodes(child);
+    }
+    return count;
+}
+
+/// The running game's score, else the last round's.
+int currentScore() {
+    if (engine::Scene* scene = engine::director().runningScene()) {
+        for (engine::Node* child : scene->children()) {
+            auto* game = dynamic_cast<GameLayerBase*>(child);
+            if (game && game->getScoreNode()) {
+                return game->getScoreNode()->getCurrentScore();
+            }
+        }
+    }
+    GlobalData* data = GlobalData::getInstance();
+    return data->getGameScore(data->getGameType());
+}
+
+}  // namespace
+
+bool Driver::state(const Words&) {
+    auto& director = engine::director();
+    engine::Scene* scene = director.runningScene();
+    print({{"frame", director.frame()},
+           {"scene", static_cast<int>(SceneManager::getInstance()->getSceneType())},
+           {"game", toInt(GlobalData::getInstance()->getGameType())},
+           {"score", currentScore()},
+           {"timeScale", director.timeScale()},
+           {"width", director.visibleSize().width},
+           {"nodes", scene ? countNodes(scene) : 0},
+           {"errors", engine::errorCount()}});
+    return true;
+}
+
+bool Driver::tree(const Words&) {
+    nlohmann::json list = nlohmann::json::array();
+    for (const harness::Shown& shown : harness::listShown()) {
+        nlohmann::json item;
+        if (shown.picture.empty()) {
+            item["text"] = shown.text;
+        } else {
+            item["picture"] = shown.picture;
+        }
+        item.update({{"x", shown.x}, {"y", shown.y}, {"w", shown.w}, {"h", shown.h}});
+        list.push_back(std::move(item));
+    }
+    print(list);
+    return true;
+}
+
+bool Driver::log(const Words&) {
+    print(journal_.take());
+    return true;
+}
+
+bool Driver::store(const Words&) {
+    auto* memory = dynamic_cast<engine::MemoryStore*>(&engine::keyValueStore());
+    nlohmann::json values = nlohmann::json::object();
+    if (memory) {
+        for (const auto& [key, value] : memory->values()) {
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        }
+    }
+    print(values);
+    return true;
+}
+
+}  // namespace drive
