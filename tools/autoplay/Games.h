@@ -24,5 +24,7 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// The TwoThree hint: taps over the cube before the planned landing.
+void twoThreeHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -4,8 +4,8 @@
 #include <new>
 
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
-#include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
 

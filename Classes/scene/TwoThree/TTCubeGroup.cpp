@@ -99,9 +99,10 @@ void TTCubeGroup::adjustSingleCubeToNormal(int index) {
 
 void TTCubeGroup::adjustCubesToNormal(int from, int to) {
     for (int i = from; i <= to && i < count_; ++i) {
-        bool twiceWithTallThorn = getCubeType(i) == TTCubeType::Twice && i + 3 >= to &&
-                                  i + TTCubeTypeGenerator::kSuperKillAfter < count_ &&
-                                  getCubeType(i + TTCubeTypeGenerator::kSuperKillAfter) == TTCubeType::SuperKill;
+        bool twiceWithTallThorn =
+            getCubeType(i) == TTCubeType::Twice && i + 3 >= to &&
+            i + TTCubeTypeGenerator::kSuperKillAfter < count_ &&
+            getCubeType(i + TTCubeTypeGenerator::kSuperKillAfter) == TTCubeType::SuperKill;
         adjustSingleCubeToNormal(i);
         if (twiceWithTallThorn) {
             adjustSingleCubeToNormal(i + TTCubeTypeGenerator::kSuperKillAfter);

@@ -7,10 +7,9 @@
 #include <memory>
 #include <vector>
 
+#include "Classes/scene/TwoThree/TTCubeSprite.h"
 #include "Classes/scene/TwoThree/TTCubeTypeGenerator.h"
 #include "engine/scene/Node.h"
-
-class TTCubeSprite;
 
 class TTCubeGroup : public engine::Node {
 public:

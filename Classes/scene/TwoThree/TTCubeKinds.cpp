@@ -1,7 +1,7 @@
 #include "Classes/scene/TwoThree/TTCubeKinds.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "Classes/AnimManager.h"

@@ -110,20 +110,20 @@ TTCubeSpriteFactory::TTCubeSpriteFactory() {
 
 TTCubeSprite* TTCubeSpriteFactory::createCubeSprite(TTCubeType type) {
     switch (type) {
-    case TTCubeType::Normal:
-        return TTNormalCubeSprite::create();
-    case TTCubeType::Coin:
-        return TTCoinCubeSprite::create();
-    case TTCubeType::PlusScore:
-        return TTPlusScoreCubeSprite::create();
-    case TTCubeType::MinusScore:
-        return TTMinusScoreCubeSprite::create();
-    case TTCubeType::Kill:
-        return TTKillCubeSprite::create();
-    case TTCubeType::SuperKill:
-        return TTSuperKillCubeSprite::create();
-    case TTCubeType::Twice:
-        return TTTwiceTimesForStepCubeSprite::create();
+        case TTCubeType::Normal:
+            return TTNormalCubeSprite::create();
+        case TTCubeType::Coin:
+            return TTCoinCubeSprite::create();
+        case TTCubeType::PlusScore:
+            return TTPlusScoreCubeSprite::create();
+        case TTCubeType::MinusScore:
+            return TTMinusScoreCubeSprite::create();
+        case TTCubeType::Kill:
+            return TTKillCubeSprite::create();
+        case TTCubeType::SuperKill:
+            return TTSuperKillCubeSprite::create();
+        case TTCubeType::Twice:
+            return TTTwiceTimesForStepCubeSprite::create();
     }
     check(false, "no such cube type");
     return nullptr;

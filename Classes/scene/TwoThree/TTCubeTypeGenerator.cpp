@@ -64,7 +64,8 @@ bool TTCubeTypeGenerator::isAllowed(TTCubeType type) const {
         return false;
     }
     auto found = notAllowed_.find(index());
-    return found == notAllowed_.end() || std::find(found->second.begin(), found->second.end(), type) == found->second.end();
+    return found == notAllowed_.end() ||
+           std::find(found->second.begin(), found->second.end(), type) == found->second.end();
 }
 
 void TTCubeTypeGenerator::pushLimitedType(int index, TTCubeType type) {

@@ -28,7 +28,7 @@ public:
     /// `count` answers the number of cubes made so far: the index of the cube being made.
     explicit TTCubeTypeGenerator(std::function<int()> count);
 
-    static constexpr int kPlainStart = 9;      // cubes 0 to 9 are plain
+    static constexpr int kPlainStart = 9;       // cubes 0 to 9 are plain
     static constexpr int kTwoThornsUpTo = 100;  // up to here, at most two thorns in a row
     static constexpr int kDoubledJump = 8;
     static constexpr int kSuperKillAfter = 4;

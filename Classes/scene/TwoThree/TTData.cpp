@@ -37,14 +37,14 @@ int cycleIndex(TTDirection direction) {
 float TTData::getTTAngle(TTDirection direction) {
     constexpr float pi = std::numbers::pi_v<float>;
     switch (direction) {
-    case TTDirection::UpRight:
-        return pi / 4;
-    case TTDirection::DownLeft:
-        return 5 * pi / 4;
-    case TTDirection::UpLeft:
-        return 3 * pi / 4;
-    case TTDirection::DownRight:
-        return 7 * pi / 4;
+        case TTDirection::UpRight:
+            return pi / 4;
+        case TTDirection::DownLeft:
+            return 5 * pi / 4;
+        case TTDirection::UpLeft:
+            return 3 * pi / 4;
+        case TTDirection::DownRight:
+            return 7 * pi / 4;
     }
     check(false, "no such direction");
     return 0;
@@ -132,7 +132,8 @@ void TTDataUtil::exchangeFirstAndSecondDatas() {
     if (count < kExchangedPoints + 2) {
         return;
     }
-    TTCubeGroup* group = TwoThreeGameLayerBase::instance ? TwoThreeGameLayerBase::instance->getCubeGroup() : nullptr;
+    TTCubeGroup* group =
+        TwoThreeGameLayerBase::instance ? TwoThreeGameLayerBase::instance->getCubeGroup() : nullptr;
     for (int i = count - kExchangedPoints - 1; i <= count - 2; ++i) {
         std::swap(datas_[size_t(i)], secondDatas_[size_t(i)]);
         if (group) {

@@ -17,9 +17,9 @@ using namespace engine;
 
 namespace {
 
-constexpr float kApexAbove = 30;          // over the landing cube's height
-constexpr float kStepShare = 0.95f;       // the step callbacks end before the landing
-constexpr float kThornHitScale = 1.5f;    // the hit flash on a thorn
+constexpr float kApexAbove = 30;        // over the landing cube's height
+constexpr float kStepShare = 0.95f;     // the step callbacks end before the landing
+constexpr float kThornHitScale = 1.5f;  // the hit flash on a thorn
 constexpr float kTallThornHitScale = 3.0f;
 constexpr float kDeadFallTime = 0.25f;
 constexpr Vec2 kDeadOffset{10, TTRoleSprite::kAboveCube - 30};
@@ -173,7 +173,8 @@ void TTRoleSprite::roleDead() {
     showDeadAction(true, false, thorn ? kThornHitScale : kTallThornHitScale);
     setFlippedX(direction_ != TTDirection::UpRight);
     setFlippedY(true);
-    glRunDeadAction(kDeadFallTime, deadCube_->position() + kDeadOffset, 0, 0, RoleDeadType::Default, nullptr, 0);
+    glRunDeadAction(kDeadFallTime, deadCube_->position() + kDeadOffset, 0, 0, RoleDeadType::Default, nullptr,
+                    0);
     cubeIndex_ = deadCube_->getGroupIndex();
     layer()->gameOver(kGameOverDelay);
 }

@@ -17,7 +17,7 @@ public:
     static constexpr float kHeight = 120;
     static constexpr float kAboveCube = 114.29032f;  // from a cube's bottom centre to the hero's centre
     static constexpr int kJumpSteps = 4;
-    static constexpr float kStepTime = 0.4f;        // times the square root of the steps
+    static constexpr float kStepTime = 0.4f;         // times the square root of the steps
     static constexpr float kTappedJumpSpeed = 3600;  // units per second
 
     virtual TTDirection getRoleDirection() const { return direction_; }
@@ -50,7 +50,7 @@ private:
     int cubeIndex_ = 0;
     TTDirection direction_ = TTDirection::UpRight;
     int steps_ = 0, stepsDone_ = 0;
-    int state_ = 0;  // 0 standing, 1 first jump, 2 second jump
+    int state_ = 0;                     // 0 standing, 1 first jump, 2 second jump
     TTCubeSprite* deadCube_ = nullptr;  // a cube of the group
     engine::Ref<TTJumpBy> jump_;
     bool dead_ = false;

@@ -74,7 +74,8 @@ void TwoThreeGameLayerBase::continueGame() {
         debris->removeFromParent();
     }
     debris_.clear();
-    int index = role_->getDeadCubeSprite() ? role_->getDeadCubeSprite()->getGroupIndex() : role_->getCubeIndex();
+    int index =
+        role_->getDeadCubeSprite() ? role_->getDeadCubeSprite()->getGroupIndex() : role_->getCubeIndex();
     cubeGroup_->adjustCubesToNormal(index, index + kRevivedCubes);
     role_->relive();
 }
