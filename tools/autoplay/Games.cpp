@@ -11,6 +11,7 @@ const std::vector<GameEntry>& games() {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
         {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint},
+        {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint},
     };
     return table;
 }
