@@ -11,7 +11,7 @@ AA2GameLayer* AA2GameLayer::instance = nullptr;
 bool AA2GameLayer::init() {
     GameLayerBase::init(true);
     instance = this;
-    busyCount_ = 0;
+    busyCount = 0;
     AA2Manager::getInstance()->refresh();
     initGameObjects();
     addScoreNode();
@@ -28,16 +28,16 @@ void AA2GameLayer::initGameObjects() {
 }
 
 bool AA2GameLayer::eventTouchBegan(Touch&) {
-    if (busyCount_ > 0) {
+    if (busyCount > 0) {
         return false;
     }
-    ++busyCount_;
+    ++busyCount;
     group_->flyFirstRole();
     return true;
 }
 
 void AA2GameLayer::startNewTurn() {
-    busyCount_ = 0;
+    busyCount = 0;
     bool animated = AA2Manager::getInstance()->getLevel() > 0;
     circle_->startNewTurn(animated);
     group_->startNewTurn(animated);
@@ -51,12 +51,12 @@ void AA2GameLayer::endCurTurn() {
 void AA2GameLayer::pauseGame() {
     GameLayerBase::pauseGame();
     circle_->stopRotation();
-    busyCount_ = 1;
+    busyCount = 1;
 }
 
 void AA2GameLayer::continueGame() {
     GameLayerBase::continueGame();
-    busyCount_ = 0;
+    busyCount = 0;
     circle_->removeFromParent();
     group_->removeFromParent();
     initGameObjects();

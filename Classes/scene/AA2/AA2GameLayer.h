@@ -27,14 +27,14 @@ public:
     void endCurTurn();
 
     /// Taps are refused while anything that counts here is moving.
-    int getBusyCount() const { return busyCount_; }
-    void addBusy() { ++busyCount_; }
-    void releaseBusy() { busyCount_ = busyCount_ > 0 ? busyCount_ - 1 : 0; }
+    int getBusyCount() const { return busyCount; }
+    void addBusy() { ++busyCount; }
+    void releaseBusy() { busyCount = busyCount > 0 ? busyCount - 1 : 0; }
 
 private:
     void initGameObjects();
 
     AA2CircleNode* circle_ = nullptr;  // children of the layer
     AA2RoleGroup* group_ = nullptr;
-    int busyCount_ = 0;
+    int busyCount = 0;
 };

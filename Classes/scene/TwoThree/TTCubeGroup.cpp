@@ -2,6 +2,8 @@
 
 #include "Classes/scene/TwoThree/TTCubeSprite.h"
 #include "Classes/scene/TwoThree/TTData.h"
+#include "Classes/scene/TwoThree/TTRoleSprite.h"
+#include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -108,4 +110,16 @@ void TTCubeGroup::adjustCubesToNormal(int from, int to) {
             adjustSingleCubeToNormal(i + TTCubeTypeGenerator::kSuperKillAfter);
         }
     }
+}
+
+TTCubeSprite* TTCubeGroup::getClosestCubeSprite(int from, int to) const {
+    TwoThreeGameLayerBase* layer = TwoThreeGameLayerBase::instance;
+    float heroX = layer && layer->getRoleSprite() ? layer->getRoleSprite()->positionX() : 0;
+    for (int i = from; i < to; ++i) {
+        auto found = cubes_.find(i);
+        if (found != cubes_.end() && found->second->positionX() >= heroX) {
+            return found->second;
+        }
+    }
+    return getCubeSprite(to);
 }

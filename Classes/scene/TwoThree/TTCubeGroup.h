@@ -30,6 +30,10 @@ public:
     /// Called for each exchanged path point; the cubes stay as they are.
     void exchangeCubeSprite(int) {}
 
+    /// The first cube from `from` to `to` whose x is at least the hero's, else cube `to`.
+    TTCubeSprite* getClosestCubeSprite(int from, int to) const;
+    int getCubeSpritesNumber() const { return int(children().size()); }
+
     TTCubeTypeGenerator* getCubeTypeGenerator() const { return generator_.get(); }
     int getCubeCount() const { return count_; }
     bool hasCubeSprite(int index) const { return cubes_.count(index) != 0; }

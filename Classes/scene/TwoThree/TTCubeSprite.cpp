@@ -22,6 +22,8 @@ constexpr float kTextRise = 100;
 constexpr float kTextFadeTime = 0.3f;
 constexpr int kDebrisZ = -1;
 constexpr float kDebrisDelay = 0.15f;
+constexpr float kImageTurn = -45;
+constexpr float kImageWidth = 119;  // on screen
 
 }  // namespace
 
@@ -61,6 +63,18 @@ void TTCubeSprite::showStatus(int status) {
     if (status >= Plain && status <= Landed) {
         setFrame(pictures_[size_t(status)]);
     }
+}
+
+Vec2 TTCubeSprite::getCenterPosition() const {
+    return position() + Vec2{0, contentSize().height * scaleY() / 2};
+}
+
+void TTCubeSprite::addImage(const std::string& picture) {
+    Sprite* image = Sprite::create(picture);
+    image->setPosition(contentSize().width / 2, contentSize().height / 2);
+    image->setRotation(kImageTurn);
+    image->setScale(kImageWidth / scale() / image->contentSize().width);
+    addChild(image);
 }
 
 void TTCubeSprite::showZhazha(float scale) {

@@ -37,6 +37,10 @@ public:
     virtual bool getVisited() const { return visited_; }
 
     void showStatus(int status);
+    /// The middle of the cube's picture, in its parent's space.
+    engine::Vec2 getCenterPosition() const;
+    /// A picture on the cube's middle, turned to lie along the staircase.
+    void addImage(const std::string& picture);
     /// The broken thorn left where this cube stood.
     void showZhazha(float scale);
 

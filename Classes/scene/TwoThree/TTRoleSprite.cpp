@@ -144,7 +144,26 @@ void TTRoleSprite::checkSuperKill(float duration) {
 }
 
 void TTRoleSprite::jumpEnd() {
-    jumpSuccessEnd();
+    if (jumpSuccess_) {
+        jumpSuccessEnd();
+    } else {
+        jumpFailEnd();
+    }
+}
+
+void TTRoleSprite::checkJumpSuccessForNotAuto() {
+    int landing = cubeIndex_ + steps_;
+    jumpSuccess_ =
+        pathPoint(landing).direction == direction_ && pathPoint(landing + 1).direction == direction_;
+}
+
+void TTRoleSprite::jumpFailEnd() {
+    state_ = 0;
+    cubeIndex_ += steps_;
+    deadCube_ = group()->getCubeSprite(cubeIndex_);
+    if (deadCube_) {
+        roleDead();
+    }
 }
 
 void TTRoleSprite::jumpSuccessEnd() {

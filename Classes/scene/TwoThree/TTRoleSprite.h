@@ -31,6 +31,10 @@ public:
     void dealWithJumpAction(TTJumpBy* jump);
     void jumpEnd();
     void jumpSuccessEnd();
+    /// A landing off the staircase: death.
+    void jumpFailEnd();
+    /// The manual form's rule: a landing succeeds when the cube and the next share the direction.
+    void checkJumpSuccessForNotAuto();
     void roleDead();
     void adjustRoleWithNewDirection();
     /// Stands again on the cube where it died.
@@ -54,4 +58,5 @@ private:
     TTCubeSprite* deadCube_ = nullptr;  // a cube of the group
     engine::Ref<TTJumpBy> jump_;
     bool dead_ = false;
+    bool jumpSuccess_ = true;
 };
