@@ -57,7 +57,7 @@ SceneType sceneType() {
 class Bench {
 public:
     explicit Bench(const TableOptions& options)
-        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot) {}
+        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot + "/res") {}
 
     int run() {
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
