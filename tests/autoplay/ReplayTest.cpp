@@ -49,6 +49,32 @@ std::string output(const std::string& command, int* status) {
     return text;
 }
 
+/// True when the script's touches are a human's: a finger changes every third frame at
+/// most, and touches begin six frames apart at least.
+bool humanFingers(const std::string& script) {
+    std::istringstream lines(script);
+    long frame = 0, lastChange = -1000, lastBegin = -1000;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "wait") {
+            long frames = 0;
+            words >> frames;
+            frame += frames;
+        } else if (command == "down" || command == "move" || command == "up") {
+            if (frame - lastChange < 3 || (command == "down" && frame - lastBegin < 6)) {
+                return false;
+            }
+            lastChange = frame;
+            lastBegin = command == "down" ? frame : lastBegin;
+        } else if (command != "game") {
+            return false;  // touches and waits alone
+        }
+    }
+    return true;
+}
+
 std::string tool(const std::string& name) {
     return std::string(TW_BINARY_DIR) + "/bin/" + name;
 }
@@ -66,9 +92,16 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
         std::string script =
             output(tool("autoplay") + " " + std::to_string(run.type) + stars + options, &status);
         ASSERT_EQ(status, 0) << "autoplay found no winning run";
+        ASSERT_TRUE(script.starts_with("game " + std::to_string(run.type) + "\n"));
+        EXPECT_TRUE(humanFingers(script));
         std::string file = testing::TempDir() + "replay-" + std::to_string(run.type) + ".txt";
         std::ofstream(file) << script << "wait " << kRoundEndFrames << "\nstate\n";
-        std::string lines = output(tool("drive") + options + " < " + file + " 2>/dev/null", &status);
+        // The graphics driver that drive's camera loads leaves allocations behind once it is
+        // unloaded, where no suppression can name it; the game's own leaks are checked by
+        // the tests that play it without a window.
+        std::string lines = output("ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 " + tool("drive") + options +
+                                       " < " + file + " 2>/dev/null",
+                                   &status);
         ASSERT_EQ(status, 0) << "drive failed";
         std::string last = lines.substr(lines.rfind('{'));
         nlohmann::json state = nlohmann::json::parse(last);
