@@ -156,7 +156,7 @@ def tile():
     k, step = 0.42, 65
     cols = [0, 1, 2, 1, 0]
     kinds = {3: "thorn", 4: "on"}
-    inner = [f'<g {clip}>', path(card, fill=style.BLUE, stroke=None),
+    inner = [f"<g {clip}>", path(card, fill=style.PURPLE, stroke=None),
              path(smooth_d(ellipse_pts(322, 318, 40, 20, 12)), fill=WHITE, stroke="#9d978c", width=3)]
     for i in reversed(range(len(cols))):
         inner.append(_tile_slab(c, 135 + cols[i] * step, 396 - i * step, k, kinds.get(i, "plain"),
