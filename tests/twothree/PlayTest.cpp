@@ -197,6 +197,33 @@ TEST(TwoThreePlay, AShortJumpOverATallThornKillsWhenItReachesIt) {
     EXPECT_NEAR(frames, 48 * ahead / 4, 2);
 }
 
+TEST(TwoThreePool, CubesFarBelowGoBackToThePoolAndComeBackAhead) {
+    TwoThreeRun run;
+    run.tap();
+    int target = 120;
+    while (target > 100 && (!safeStep(run, target) || plan(run, 0, target).empty())) {
+        --target;
+    }
+    walkTo(run, target);
+    ASSERT_EQ(run.hero()->getCubeIndex(), target);
+    ASSERT_FALSE(run.hero()->getDead());
+    TTCubeGroup* cubes = run.cubes();
+    EXPECT_GT(cubes->getLowestIndex(), 0) << "cubes far below have left the group";
+    for (int i = cubes->getLowestIndex(); i < cubes->getCubeCount(); ++i) {
+        ASSERT_TRUE(cubes->hasCubeSprite(i)) << i;
+    }
+    TTCubeSprite* lowest = cubes->getCubeSprite(cubes->getLowestIndex());
+    EXPECT_GT(lowest->worldPosition().y, -2 * 1920 - 300) << "only cubes two screens down go";
+    EXPECT_TRUE(cubes->hasCubeSprite(target - 5));
+    EXPECT_EQ(cubes->getCubeCount(), target + TwoThreeGameLayerBase::kFirstCubes);
+    size_t pooled = 0;
+    for (auto& [type, list] :
+         CacheSpriteManager::getInstance()->getCacheSpritesWithKind(TTCubeSprite::kPoolKind)) {
+        pooled += list.size();
+    }
+    EXPECT_LT(pooled, size_t(cubes->getCubeCount())) << "freed cubes were taken again";
+}
+
 TEST(TwoThreePool, AReusedCubeLooksNewAndItsSpringPlaysAgain) {
     TwoThreeRun run;
     TTCubeSpriteFactory* factory = TTCubeSpriteFactory::getInstance();
