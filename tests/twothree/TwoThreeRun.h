@@ -1,5 +1,5 @@
 // The whole application in the headless harness, entered into the TwoThree game the way the
-// home grid enters it, with helpers that read the staircase and steer the hero.
+// home grid enters it, with functions that read the staircase and steer the hero.
 #pragma once
 
 #include "Classes/GameApplication.h"
