@@ -1,5 +1,6 @@
-// Every run of the autoplay table: autoplay finds a script that wins the stars, and drive,
-// playing that script, ends the round with at least their score and no fault.
+// Every game of autoplay's table: autoplay finds a script of human touches that wins its
+// stars, and drive, playing that script, ends the round with at least their score and no
+// fault (under the sanitizers in CI).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,26 +13,6 @@
 namespace {
 
 constexpr int kRoundEndFrames = 60 * 30;  // without input every game soon ends
-
-struct TableRun {
-    int type, stars;
-    long seed;
-    std::string size;
-};
-
-std::vector<TableRun> table() {
-    std::ifstream in(std::string(TW_SOURCE_DIR) + "/tools/autoplay/runs.txt");
-    std::vector<TableRun> runs;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        TableRun run;
-        if (line.starts_with('#') || !(words >> run.type >> run.stars >> run.seed >> run.size)) {
-            continue;
-        }
-        runs.push_back(run);
-    }
-    return runs;
-}
 
 /// Standard output of a command, and its exit status.
 std::string output(const std::string& command, int* status) {
@@ -79,12 +60,27 @@ std::string tool(const std::string& name) {
     return std::string(TW_BINARY_DIR) + "/bin/" + name;
 }
 
+struct TableRun {
+    int type, stars;
+};
+
+/// autoplay's own table of the games to win.
+std::vector<TableRun> table() {
+    int status = 0;
+    std::istringstream lines(output(tool("autoplay") + " --list", &status));
+    std::vector<TableRun> runs;
+    for (TableRun run{}; lines >> run.type >> run.stars;) {
+        runs.push_back(run);
+    }
+    return runs;
+}
+
 TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
     std::vector<TableRun> runs = table();
     ASSERT_FALSE(runs.empty());
     for (const TableRun& run : runs) {
         SCOPED_TRACE("GameType " + std::to_string(run.type));
-        std::string options = " --seed " + std::to_string(run.seed) + " --size " + run.size;
+        std::string options = " --seed 1 --size 540x960";
         std::string stars = " --stars " + std::to_string(run.stars);
         int status = 0;
         int target = std::stoi(

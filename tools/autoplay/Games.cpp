@@ -4,22 +4,18 @@
 
 namespace autoplay {
 
-namespace {
-
-const std::vector<GameEntry>& games() {
+const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
-        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint},
-        {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint},
+        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
+        {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
     };
     return table;
 }
 
-}  // namespace
-
 const GameEntry* findGame(int type) {
-    for (const GameEntry& entry : games()) {
+    for (const GameEntry& entry : knownGames()) {
         if (entry.type == type) {
             return &entry;
         }
