@@ -8,6 +8,8 @@ const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
+        {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
     };
     return table;
 }

@@ -28,5 +28,9 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// The TwoThree hint: taps over the cube before the planned landing.
+void twoThreeHint(std::vector<Move>& moves);
+/// The AA2 hint: throws when the figure would land clear of the others.
+void aa2Hint(std::vector<Move>& moves);
 
 }  // namespace autoplay

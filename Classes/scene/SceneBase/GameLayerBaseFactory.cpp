@@ -3,8 +3,10 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
 
@@ -32,6 +34,8 @@ struct LayerRow {
 constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
+    LayerRow{GameType::TwoThree, []() -> GameLayerBase* { return TwoThreeGameLayerBase::create(); }},
+    LayerRow{GameType::AA2, []() -> GameLayerBase* { return AA2GameLayer::create(); }},
 };
 
 }  // namespace
