@@ -89,24 +89,25 @@ void HeroCoinBtn::startMinusCoin() {
     blocker_->runEnter(EnterType::Immediately);
     std::vector<int> shares = coinShares(price_);
     share_ = shares.front();
-    engine::Size window = engine::director().visibleSize();
-    engine::Vec2 start = convertToLocal({window.width - kCounterInset, window.height - kCounterInset});
     for (size_t k = 0; k < shares.size(); ++k) {
-        int amount = shares[k];
-        auto* flying = engine::Sprite::create("gl_ui_coin.png");
-        flying->setPosition(start);
-        addChild(flying);
-        bool last = k + 1 == shares.size();
-        flying->run(engine::sequence(engine::delay(kCoinInterval * float(k)),
-                                     engine::call([this, amount] { minusUserCoins(amount); }),
-                                     engine::moveTo(kFlightTime, coin_->position()),
-                                     engine::call([this, amount, flying] { minusBtnCoins(amount, flying); }),
-                                     engine::call([this, last] {
-                                         if (last) {
-                                             finishPurchase();
-                                         }
-                                     })));
+        flyCoin(int(k), shares[k], k + 1 == shares.size());
     }
+}
+
+void HeroCoinBtn::flyCoin(int k, int amount, bool last) {
+    engine::Size window = engine::director().visibleSize();
+    auto* flying = engine::Sprite::create("gl_ui_coin.png");
+    flying->setPosition(convertToLocal({window.width - kCounterInset, window.height - kCounterInset}));
+    addChild(flying);
+    auto arrive = [this, amount, flying, last] {
+        minusBtnCoins(amount, flying);  // drops this coin's actions, so the end comes here
+        if (last) {
+            finishPurchase();
+        }
+    };
+    flying->run(engine::sequence(engine::delay(kCoinInterval * float(k)),
+                                 engine::call([this, amount] { minusUserCoins(amount); }),
+                                 engine::moveTo(kFlightTime, coin_->position()), engine::call(arrive)));
 }
 
 void HeroCoinBtn::minusUserCoins(int amount) {

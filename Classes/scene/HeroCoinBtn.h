@@ -33,6 +33,8 @@ public:
     static std::vector<int> coinShares(int price);
 
 private:
+    /// Coin k leaves the counter 0.1 k s from now, carrying `amount`.
+    void flyCoin(int k, int amount, bool last);
     void finishPurchase();
 
     int price_ = 0;

@@ -79,17 +79,19 @@ TEST_F(HeroTest, DropToBottomBouncesFallsAndLands) {
         Vec2 landing;
         float duration;
     };
-    for (Case c : {Case{"from the window's top", {500, 1920 + kLie}, false, false, {500, -10}, 0.6f + 2 * rise},
-                   Case{"pushed back", {500, 1000 + kLie}, true, false, {370, -10}, 0},
-                   Case{"from below the floor", {500, -100}, false, false, {500, -10},
-                        0.01f + 0.02f * std::sqrt(5.0f)},
-                   Case{"upright on the floor", {500, 0}, false, true, {500, 0}, 0.01f + 0.02f * std::sqrt(50.0f)}}) {
+    for (Case c :
+         {Case{"from the window's top", {500, 1920 + kLie}, false, false, {500, -10}, 0.6f + 2 * rise},
+          Case{"pushed back", {500, 1000 + kLie}, true, false, {370, -10}, 0},
+          Case{
+              "from below the floor", {500, -100}, false, false, {500, -10}, 0.01f + 0.02f * std::sqrt(5.0f)},
+          Case{"upright on the floor", {500, 0}, false, true, {500, 0}, 0.01f + 0.02f * std::sqrt(50.0f)}}) {
         SCOPED_TRACE(c.name);
         GLRoleSprite* role = hero(c.start);
         role->setUprightFall(c.upright);
         int landedAt = -1;
         int frame = 0;
-        role->dropToBottom(0, c.pushBack, [&] { landedAt = frame; }, false);
+        role->dropToBottom(
+            0, c.pushBack, [&] { landedAt = frame; }, false);
         EXPECT_TRUE(role->getGlRoleDead());
         while (landedAt < 0 && frame < 200) {
             ++frame;
@@ -140,7 +142,8 @@ TEST_F(HeroTest, AttackFlashSitsOneFactWidthTowardsTheDirection) {
 
 TEST_F(HeroTest, GridHeroHopsOneCellAndReportsTheLanding) {
     int landings = 0;
-    auto* role = GLJumpGridRoleSprite::create(GLDirection::Down, 100, 80, 0.5f, 0.2f, [&] { ++landings; }, 200);
+    auto* role = GLJumpGridRoleSprite::create(
+        GLDirection::Down, 100, 80, 0.5f, 0.2f, [&] { ++landings; }, 200);
     node->addChild(role);
     EXPECT_EQ(role->anchor(), Vec2(0.5f, 0));
     role->jumpWithDirection(GLDirection::Left);

@@ -33,6 +33,15 @@ public:
     std::map<std::string, Value, std::less<>> durable;
 };
 
+/// A window `width` pixels wide and 1920 high: the canvas is then `width` units wide.
+inline harness::Options wideOptions(int width, engine::Language language = engine::Language::English) {
+    harness::Options options;
+    options.width = width;
+    options.height = 1920;
+    options.language = language;
+    return options;
+}
+
 class ScreenTest : public testing::Test {
 protected:
     explicit ScreenTest(harness::Options options = wideOptions(1080)) : game(options) {
@@ -44,14 +53,6 @@ protected:
         game.frames(1);
     }
     ~ScreenTest() override { engine::setKeyValueStore(nullptr); }
-
-    static harness::Options wideOptions(int width, engine::Language language = engine::Language::English) {
-        harness::Options options;
-        options.width = width;
-        options.height = 1920;
-        options.language = language;
-        return options;
-    }
 
     static void setResourcePaths(bool chinese) {
         std::string root = std::string(TW_BINARY_DIR) + "/res/";
