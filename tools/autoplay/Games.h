@@ -24,5 +24,7 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// The flying game's hint: through the next hoop from the side the hero is on.
+void flappyHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

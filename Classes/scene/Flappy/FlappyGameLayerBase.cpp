@@ -43,6 +43,12 @@ bool FlappyGameLayerBase::init() {
     return true;
 }
 
+FlappyGameLayerBase::~FlappyGameLayerBase() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 void FlappyGameLayerBase::addThorns() {
     // The pairs are placed in the world's coordinates, so their thorns live in it too.
     topBatch_ = engine::SpriteBatchNode::create("6.pvr.ccz", kBatchCapacity);

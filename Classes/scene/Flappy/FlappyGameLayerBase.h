@@ -21,6 +21,7 @@ public:
     static FlappyGameLayerBase* create() { return engine::create<FlappyGameLayerBase>(); }
     using GameLayerBase::init;
     virtual bool init();
+    ~FlappyGameLayerBase() override;
 
     void startGame() override;
     void stopGame() override;
