@@ -125,4 +125,35 @@ TEST(FlappyCourse, OnlyAHoopsTipsKillWithTheCrashSound) {
     EXPECT_EQ(run.effectCount("sound_bump03.mp3"), 2);
 }
 
+TEST(FlappyCourse, AHoopFromAnEarlierRoundComesBackWholeAndDeadlyInTheNewScene) {
+    FlappyRun run;
+    engine::Ref<FLHoopSprite> passed = run.firstHoop();
+    ASSERT_EQ(flyPastFirstHoop(run, true), 1);
+    for (const auto& hoop : run.layer()->getHoopGroup()->getLiveHoops()) {
+        hoop->setDead();  // as its group's recycling leaves it
+        hoop->removeFromParent();
+    }
+    run.replay();
+    ASSERT_NE(run.layer(), nullptr);
+    auto* hoop = static_cast<FLHorHoopSprite*>(run.firstHoop());
+    ASSERT_EQ(hoop, passed.get()) << "the pool hands the hoop out again";
+    EXPECT_EQ(hoop->opacity(), 255);
+    EXPECT_EQ(hoop->getFrontSprite()->opacity(), 255);
+    EXPECT_NEAR(hoop->getFactSize(false).width, 700, 0.01);
+    EXPECT_FALSE(hoop->getRolePassed());
+    EXPECT_FALSE(hoop->getFrontSprite()->physicsBody()->isEnabled());
+    run.startStill();
+    while (hoop->getWorldBoundBox(false).origin.x > run.width()) {
+        run.game.frames(1);
+    }
+    run.game.frames(1);
+    EXPECT_TRUE(hoop->getFrontSprite()->physicsBody()->isEnabled());
+    engine::Rect box = hoop->getWorldBoundBox(false);
+    int crashes = run.effectCount("sound_bump03.mp3");
+    run.hero()->setPosition(box.origin.x + box.size.width - 5, hoop->positionY());
+    run.game.frames(2);
+    EXPECT_TRUE(run.hero()->getDead()) << "the right tip kills";
+    EXPECT_EQ(run.effectCount("sound_bump03.mp3"), crashes + 2);
+}
+
 }  // namespace

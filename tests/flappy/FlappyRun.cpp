@@ -55,6 +55,14 @@ void FlappyRun::startStill() {
     layer()->startGame();
 }
 
+void FlappyRun::replay() {
+    FlappyGameLayerBase* before = layer();
+    SceneManager::getInstance()->gotoScene(SceneType::Game);
+    for (int i = 0; i < 10 && layer() == before; ++i) {
+        game.frames(1);
+    }
+}
+
 int FlappyRun::score() const {
     return layer()->getScoreNode()->getCurrentScore();
 }

@@ -27,6 +27,8 @@ public:
     int effectCount(const std::string& file) const;
     /// The game started as a tap on the card starts it, the hero still where it began.
     void startStill();
+    /// A new round of the game, as the game-over screen's replay starts it.
+    void replay();
     float width() const;
     float height() const;
 
