@@ -2,6 +2,7 @@
 
 #include "Classes/DorvinInfoManager.h"
 #include "Classes/MusicManager.h"
+#include "Classes/scene/HeroPurchaseRecord.h"
 #include "Classes/scene/SceneBase/GLCoinEvents.h"
 #include "Classes/scene/SceneBase/VKLabel.h"
 #include "Classes/util/UserData.h"
@@ -9,7 +10,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/NotificationCenter.h"
-#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -21,11 +21,6 @@ constexpr float kPriceLeftOfThird = 50;  // the price's centre, left of two thir
 constexpr float kCounterInset = 60;      // the coin counter's corner, from the window's top right
 constexpr float kCoinInterval = 0.1f;
 constexpr float kFlightTime = 0.3f;
-
-/// Sets the coins in memory only: the purchase makes them durable with the unlock, in one flush.
-void setCoinsUnflushed(int coins) {
-    engine::keyValueStore().setInt(UserData::getInstance()->getmodelByType(UserDataType::Coins).key, coins);
-}
 
 int coins() {
     return UserData::getInstance()->getValue(UserDataType::Coins);
@@ -85,6 +80,7 @@ void HeroCoinBtn::startMinusCoin() {
     }
     busy_ = true;
     coinsBefore_ = coins();
+    HeroPurchaseRecord::begin(heroId_, coinsBefore_);
     blocker_ = QDDialog::create();
     blocker_->runEnter(EnterType::Immediately);
     std::vector<int> shares = coinShares(price_);
@@ -114,7 +110,7 @@ void HeroCoinBtn::minusUserCoins(int amount) {
     if (!busy_) {
         return;
     }
-    setCoinsUnflushed(coins() - amount);
+    HeroPurchaseRecord::pay(amount);
     engine::NotificationCenter::instance().post(kCoinChangedEvent);
 }
 
@@ -130,8 +126,9 @@ void HeroCoinBtn::finishPurchase() {
         return;
     }
     busy_ = false;
-    setCoinsUnflushed(coinsBefore_ - DorvinInfoManager::getInstance()->heroes[heroId_].price);
-    DorvinInfoManager::getInstance()->unlockHero(heroId_);  // flushes the coins and the unlock together
+    HeroPurchaseRecord::complete(heroId_, coinsBefore_,
+                                 DorvinInfoManager::getInstance()->heroes[heroId_].price);
+    DorvinInfoManager::getInstance()->unlockHero(heroId_);  // makes it current
     engine::NotificationCenter::instance().post(kCoinChangedEvent);
     if (blocker_) {
         blocker_->removeFromParent();

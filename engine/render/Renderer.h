@@ -29,23 +29,34 @@ public:
     /// top left), `uv` alike. Culled when it misses the window.
     void quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
               Blend blend = Blend::Premultiplied);
+    /// The same for the rectangle (0, 0)-(size) of a node whose world transform is given.
+    void rect(const Affine& world, Size size, const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
+              Blend blend = Blend::Premultiplied);
     /// Triangles in design units.
     void triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
                    Blend blend = Blend::Premultiplied);
     void flush();
 
     Display* display() const { return display_; }
+    /// True while a clipping stencil is drawn: transparent nodes then draw their geometry too.
+    bool drawingMask() const { return drawingMask_; }
+    void setDrawingMask(bool on) { drawingMask_ = on; }
     Size design() const { return design_; }
     /// Design units to window pixels.
     Affine toWindow() const { return toWindow_; }
 
 private:
+    void addQuad(const Vertex (&v)[4], TextureId texture, Blend blend);
     struct Item {
         float z;
         Node* node;
         Affine world;
     };
+    std::vector<Item> collect(Node* root, const Affine& parentWorld);
+    void recycle(std::vector<Item> items);
+
     std::vector<Item> items_;
+    std::vector<std::vector<Item>> spare_;
     Display* display_ = nullptr;
     Size design_, window_;
     Affine toWindow_;
@@ -53,6 +64,7 @@ private:
     std::vector<uint16_t> indices_;
     TextureId texture_ = 0;
     Blend blend_ = Blend::Premultiplied;
+    bool drawingMask_ = false;
 };
 
 /// A colour as a vertex value, alpha premultiplied.

@@ -24,6 +24,7 @@ public:
     void destroyTarget(TargetId id) override { textures_.erase(id); }
     void beginTarget(TargetId id, Color4F clear) override;
     void endTarget() override { target_ = 0; }
+    Image readTarget(TargetId id) override;
     Image readPixels() override { return window_; }
     int drawCalls() const override { return lastCalls_; }
 
@@ -35,7 +36,7 @@ private:
     };
     Image& canvas() { return target_ ? textures_[target_] : window_; }
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, Blend blend);
-    void pixel(Image& out, int x, int y, const float (&colour)[4], Blend blend);
+    void pixel(Image& out, int x, int y, const float (&colour)[4], float texelAlpha, Blend blend);
     bool passes(size_t index) const;
     static void clear(Image& image, Color4F colour);
 
