@@ -4,21 +4,17 @@
 
 namespace autoplay {
 
-namespace {
-
-const std::vector<GameEntry>& games() {
+const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
-        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint},
+        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
     };
     return table;
 }
 
-}  // namespace
-
 const GameEntry* findGame(int type) {
-    for (const GameEntry& entry : games()) {
+    for (const GameEntry& entry : knownGames()) {
         if (entry.type == type) {
             return &entry;
         }

@@ -104,9 +104,13 @@ private:
         double start = threadMs();
         application_.launch();
         engine::seedRandom(options_.seed);
-        double clock = threadMs() - start;
+        double asking = threadMs() - start;
+        double clock = asking;
         for (int i = 0; i < kLoadingFrames && sceneType() != SceneType::FirstPage; ++i) {
             clock += std::max(kFrameMs, frame(loading));  // the display paces the frames
+            if (i == 0) {
+                loading.buildMs = asking + lastBuildMs_;  // asked at launch, built in the first frame
+            }
         }
         launchMs_ = clock;
         rows_.push_back(loading);
