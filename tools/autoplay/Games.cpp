@@ -10,6 +10,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
         {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
         {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
+        {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
     };
     return table;
 }

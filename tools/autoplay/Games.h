@@ -32,5 +32,7 @@ void ladderHint(std::vector<Move>& moves);
 void twoThreeHint(std::vector<Move>& moves);
 /// The AA2 hint: throws when the figure would land clear of the others.
 void aa2Hint(std::vector<Move>& moves);
+/// The flying game's hint: through the next hoop from the side the hero is on.
+void flappyHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
@@ -36,6 +37,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
     LayerRow{GameType::TwoThree, []() -> GameLayerBase* { return TwoThreeGameLayerBase::create(); }},
     LayerRow{GameType::AA2, []() -> GameLayerBase* { return AA2GameLayer::create(); }},
+    LayerRow{GameType::Flappy, []() -> GameLayerBase* { return FlappyGameLayerBase::create(); }},
 };
 
 }  // namespace
