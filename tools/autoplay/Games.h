@@ -25,4 +25,7 @@ const GameEntry* findGame(int type);
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
 
+/// The Kungfu hint: towards the enemy next to the hero.
+void kungfuHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
