@@ -11,6 +11,7 @@ const std::vector<GameEntry>& games() {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
         {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint},
+        {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint},
     };
     return table;
 }

@@ -28,4 +28,7 @@ void ladderHint(std::vector<Move>& moves);
 /// The Kungfu hint: towards the enemy next to the hero.
 void kungfuHint(std::vector<Move>& moves);
 
+/// The CatGame hint: a tap when the shot would pass.
+void catGameHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

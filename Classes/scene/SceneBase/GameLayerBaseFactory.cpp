@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
@@ -33,6 +34,7 @@ struct LayerRow {
 constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
+    LayerRow{GameType::CatGame, []() -> GameLayerBase* { return CatGameGameLayerBase::create(); }},
     LayerRow{GameType::Kungfu, []() -> GameLayerBase* { return KungfuGameLayer::create(); }},
 };
 
