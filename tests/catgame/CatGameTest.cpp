@@ -67,6 +67,9 @@ public:
         target()->setOpacity(255);
     }
 
+    /// Back into the game from the game-over screen, as its replay button does.
+    void replay() { switchTo(SceneType::Game); }
+
     harness::Harness game;
     GameApplication application;
 
@@ -191,6 +194,10 @@ TEST(CatGameLives, AShotOffTheScreenCostsALifeASecondLaterAndTheLastEndsTheRound
     }
     EXPECT_EQ(run.type(), SceneType::GameOver);
     EXPECT_EQ(engine::errorCount(), errors);
+    run.replay();
+    EXPECT_EQ(run.lives(), 3);
+    run.tap();
+    EXPECT_TRUE(run.role()->getFlying()) << "on a replay the first tap shoots";
 }
 
 TEST(CatGameRole, TheTrailLineCanBeRemovedTwice) {
