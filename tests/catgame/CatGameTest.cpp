@@ -146,6 +146,29 @@ TEST(CatGameTubes, AStoppedTubeFreezesEveryMotionAndItsAxisWrapsAnyTurn) {
     }
 }
 
+TEST(CatGameTubes, HeldKindsMoveOnlyOnceTheyAreTheTargetAndTheInvisibleOneAppearsThen) {
+    CatRun run;
+    for (int kind : {6, 12, 7}) {
+        CGPipeSprite* tube = CGPipeSpriteManager::getInstance()->create(kind);
+        run.layer()->getPipeGroup()->addChild(tube);
+        tube->initPosition({540, 1500});
+        tube->showAction();
+        engine::Vec2 at = tube->position();
+        run.game.frames(30);
+        EXPECT_EQ(tube->position(), at) << kind;
+        if (kind == 7) {
+            EXPECT_EQ(tube->opacity(), 0);
+        }
+        tube->activeAsTarget();
+        run.game.frames(12);
+        EXPECT_NE(tube->position(), at) << kind;
+        if (kind == 7) {
+            EXPECT_GT(tube->opacity(), 0);
+        }
+        tube->removeFromParent();
+    }
+}
+
 TEST(CatGamePass, AnUprightOrUpsideDownTargetPassesAndATurnedOrShrunkOneFails) {
     CatRun run;
     run.tap();  // the card starts the game

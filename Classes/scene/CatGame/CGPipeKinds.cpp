@@ -63,6 +63,15 @@ void circleHome(CGPipeSprite* tube) {
               CGPipeSprite::kMotionTag);
 }
 
+/// Keeps the newest motion of a tube alive while the tube may still speed it up.
+void holdMotion(Speed*& held, Speed* motion) {
+    motion->retain();
+    if (held) {
+        held->release();
+    }
+    held = motion;
+}
+
 GLSPrite* ball(float scale) {
     GLSPrite* sprite = GLSPrite::create("cg_ball.png");
     sprite->setScale(scale);
@@ -108,6 +117,12 @@ void CGPipeSpriteE::showAction() {
     sideSwing(this, 20, 0.8f);
 }
 
+CGPipeSpriteF::~CGPipeSpriteF() {
+    if (motion_) {
+        motion_->release();
+    }
+}
+
 void CGPipeSpriteF::showAction() {
     CGPipeSprite::showAction();
     float a = 350 * randomSign();
@@ -117,7 +132,7 @@ void CGPipeSpriteF::showAction() {
         legs.push_back(VKMoveVarBy::create(0.375f, leg * 0.5f, kUp));
         legs.push_back(VKMoveVarBy::create(0.375f, leg * 0.5f, kDown));
     }
-    motion_ = speed(repeatForever(sequence(legs)), 0);
+    holdMotion(motion_, speed(repeatForever(sequence(legs)), 0));
     run(motion_, kMotionTag);
 }
 
@@ -197,13 +212,20 @@ void CGPipeSpriteK::showAction() {
     loop(this, hops);
 }
 
+CGPipeSpriteL::~CGPipeSpriteL() {
+    if (motion_) {
+        motion_->release();
+    }
+}
+
 void CGPipeSpriteL::showAction() {
     CGPipeSprite::showAction();
     float r = windowWidth() / 2;
     Vec2 centre = getInitPosition() + Vec2{r * randomSign(), 0};
-    motion_ = speed(repeatForever(sequence(arc(0.7f, centre, r, -90, kDown), arc(0.7f, centre, r, 90, kUp),
-                                           arc(0.7f, centre, r, 90, kDown), arc(0.7f, centre, r, -90, kUp))),
-                    0);
+    holdMotion(motion_,
+               speed(repeatForever(sequence(arc(0.7f, centre, r, -90, kDown), arc(0.7f, centre, r, 90, kUp),
+                                            arc(0.7f, centre, r, 90, kDown), arc(0.7f, centre, r, -90, kUp))),
+                     0));
     run(motion_, kMotionTag);
 }
 

@@ -41,11 +41,12 @@ public:
 class CGPipeSpriteF : public CGPipeSprite {
 public:
     static CGPipeSpriteF* create() { return engine::create<CGPipeSpriteF>(); }
+    ~CGPipeSpriteF() override;
     void showAction() override;
     void activeAsTarget() override;
 
 private:
-    engine::Speed* motion_ = nullptr;  // runs on the tube, held at speed 0 until it is the target
+    engine::Speed* motion_ = nullptr;  // retained; runs on the tube, held at speed 0 until it is the target
 };
 
 class CGPipeSpriteG : public CGPipeSprite {
@@ -82,11 +83,12 @@ public:
 class CGPipeSpriteL : public CGPipeSprite {
 public:
     static CGPipeSpriteL* create() { return engine::create<CGPipeSpriteL>(); }
+    ~CGPipeSpriteL() override;
     void showAction() override;
     void activeAsTarget() override;
 
 private:
-    engine::Speed* motion_ = nullptr;  // runs on the tube, held at speed 0 until it is the target
+    engine::Speed* motion_ = nullptr;  // retained; runs on the tube, held at speed 0 until it is the target
 };
 
 class CGPipeSpriteM : public CGPipeSprite {
