@@ -11,6 +11,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
         {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
         {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
+        {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint, 3},
+        {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint, 3},
     };
     return table;
 }
