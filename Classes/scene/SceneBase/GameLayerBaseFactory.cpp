@@ -4,8 +4,8 @@
 #include <new>
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
-#include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
