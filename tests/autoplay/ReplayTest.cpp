@@ -79,11 +79,16 @@ std::vector<TableRun> table() {
     return runs;
 }
 
-TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
-    std::vector<TableRun> runs = table();
-    ASSERT_FALSE(runs.empty());
-    for (const TableRun& run : runs) {
-        SCOPED_TRACE("GameType " + std::to_string(run.type));
+// One test per game, so that the games replay side by side.
+struct AutoplayTable : testing::TestWithParam<TableRun> {};
+
+TEST(AutoplayTableList, HasGames) {
+    EXPECT_FALSE(table().empty());
+}
+
+TEST_P(AutoplayTable, WinsItsStarsInDrive) {
+    {
+        const TableRun& run = GetParam();
         std::string options = " --seed 1 --size 540x960";
         std::string stars = " --stars " + std::to_string(run.stars);
         int status = 0;
@@ -115,5 +120,11 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
         EXPECT_GE(state["score"].get<int>(), target);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Games, AutoplayTable, testing::ValuesIn(table()),
+                         [](const testing::TestParamInfo<TableRun>& info) {
+                             return "GameType" + std::to_string(info.param.type);
+                         });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(AutoplayTable);
 
 }  // namespace
