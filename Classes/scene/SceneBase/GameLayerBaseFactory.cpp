@@ -5,6 +5,7 @@
 
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/StickHero/StickHeroGameLayer.h"
 
 namespace {
 
@@ -32,6 +33,7 @@ struct LayerRow {
 constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
+    LayerRow{GameType::StickHero, build<StickHeroGameLayer>},
 };
 
 }  // namespace

@@ -13,11 +13,11 @@ public:
     /// Platforms built so far; a new game resets it, so its first platform sees 1.
     static int s_stageCount;
 
-    static constexpr float kTop = 592;           // platform tops, in screen units
+    static constexpr float kTop = 592;  // platform tops, in screen units
     static constexpr float kFirstWidth = 300;
     static constexpr int kMinWidth = 90, kWidthRange = 210;
     static constexpr float kDotHeight = 27;
-    static constexpr float kBodyDrop = 291;      // the body's centre below the top
+    static constexpr float kBodyDrop = 291;  // the body's centre below the top
 
     /// The bonus dot's centre in the node's space; 0 on a platform without a dot.
     virtual float getTargetX() const { return targetX_; }

@@ -59,9 +59,9 @@ private:
     void slideInNextStick(SHStickNode* cur, SHStickNode* next);
     void fall(engine::Node* stick);
 
-    StickHeroSprite* hero_ = nullptr;    // a child of the world
-    SHPowerNode* powerNode_ = nullptr;   // a child of the layer
-    engine::Node* holder_ = nullptr;     // a child of the world
-    SHSceneParent* world_ = nullptr;     // a child of the layer
+    StickHeroSprite* hero_ = nullptr;   // a child of the world
+    SHPowerNode* powerNode_ = nullptr;  // a child of the layer
+    engine::Node* holder_ = nullptr;    // a child of the world
+    SHSceneParent* world_ = nullptr;    // a child of the layer
     int combo_ = 0;
 };
