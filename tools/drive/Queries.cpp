@@ -3,6 +3,8 @@
 
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/scene/Scene.h"
@@ -21,7 +23,16 @@ int countNodes(const engine::Node* node) {
     return count;
 }
 
+/// The running game's score, else the last round's.
 int currentScore() {
+    if (engine::Scene* scene = engine::director().runningScene()) {
+        for (engine::Node* child : scene->children()) {
+            auto* game = dynamic_cast<GameLayerBase*>(child);
+            if (game && game->getScoreNode()) {
+                return game->getScoreNode()->getCurrentScore();
+            }
+        }
+    }
     GlobalData* data = GlobalData::getInstance();
     return data->getGameScore(data->getGameType());
 }
