@@ -41,10 +41,10 @@ bool GLRoleSprite::init(AnimType type, float height, int frame) {
     }
     roleHeight_ = height;
     rescale();
-    originRoleScale_ = scale();
+    originRoleScale = scale();
     setScaleFactorX(kBodyFactorX);
     setScaleFactorY(kBodyFactorY);
-    uprightFall_ = glRoleDead_ = objectShift_ = false;
+    uprightFall_ = glRoleDead = objectShift_ = false;
     followSquare_ = nullptr;
     return true;
 }
@@ -121,12 +121,12 @@ void GLRoleSprite::runJumpRotate() {
 }
 
 void GLRoleSprite::showDeadAction(bool crashPose, bool tilt, float hitScale) {
-    glRoleDead_ = true;
+    glRoleDead = true;
     stopAllActions();
     showHitTouch(hitScale);
     glShowSpriteFrame(crashPose ? AnimType::BodyDead : AnimType::FaceDie, 1);
     if (crashPose) {
-        setScale(originRoleScale_ * kCrashPoseScale);
+        setScale(originRoleScale * kCrashPoseScale);
     }
     if (tilt) {
         setRotation(isFlippedX() ? kDeadTilt : -kDeadTilt);
