@@ -90,7 +90,7 @@ void Label::layoutTrueType() {
     if (!display) return;
     Image image = display->needsPixels() ? font->render(lines_, w, int(align_))
                                          : Image{std::max(1, w), font->lineHeight() * int(lines_.size()), {}};
-    texture_ = engine::create<Texture>(display, image, std::string{});
+    texture_ = engine::create<Texture>(display, image, std::string{}, PixelFormat::RGBA8888);
 }
 
 void Label::layoutCharMap() {

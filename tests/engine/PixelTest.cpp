@@ -4,6 +4,7 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "tests/support/Harness.h"
@@ -111,6 +112,29 @@ TEST_F(Pixels, ASpriteShowsItsPictureFlippedAndScaled) {
     s->setFlippedX(true);
     image = h.screenshot();
     EXPECT_EQ(at(image, 60, 100).b, 255);
+}
+
+TEST_F(Pixels, ARenderTextureShowsWhatWasDrawnUprightAndReadsBackTopRowFirst) {
+    auto* picture = RenderTexture::create(20, 20);
+    Ref<Node> content = LayerColor::create({255, 0, 0, 255}, 20, 10);
+    content->setPosition(0, 10);  // the top half
+    picture->render(content);
+    scene->addChild(picture);
+    Image image = h.screenshot();
+    EXPECT_EQ(at(image, 10, 15), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 10, 5), (Color4B{0, 0, 0, 255}));
+
+    Image read = picture->readImage();
+    ASSERT_EQ(read.width, 20);
+    EXPECT_EQ(read.at(5, 2)[0], 255);
+    EXPECT_EQ(read.at(5, 17)[3], 0);
+    Sprite* copy = Sprite::createWithTexture(Texture::createWithImage(read));
+    copy->setAnchor({0, 0});
+    copy->setPosition(100, 0);
+    scene->addChild(copy);
+    image = h.screenshot();
+    EXPECT_EQ(at(image, 110, 15), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 110, 5), (Color4B{0, 0, 0, 255}));
 }
 
 }  // namespace
