@@ -10,6 +10,9 @@ const std::vector<GameEntry>& games() {
     static const std::vector<GameEntry> table = {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
+        // Ends, once the walk is over, on the longest stick, which overshoots every platform.
+        {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint,
+         "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
     };
     return table;
 }

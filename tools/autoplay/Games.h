@@ -17,6 +17,8 @@ struct GameEntry {
     InputKind kind;
     int lanes = 0;
     Hint hint;  // may be empty
+    /// Drive lines played after the win, for a game that no lack of input ever ends.
+    const char* ending = "";
 };
 
 /// The entry of a game, or null for one that autoplay does not know.
@@ -24,5 +26,7 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// The stick game's hint: the charge whose stick ends nearest the next platform's dot.
+void stickHeroHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

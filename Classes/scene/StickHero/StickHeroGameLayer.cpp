@@ -1,6 +1,7 @@
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 
 #include <cstdint>
+#include <cstdlib>
 
 #include "Classes/AnimManager.h"
 #include "Classes/DorvinInfoManager.h"
@@ -9,9 +10,9 @@
 #include "Classes/scene/StickHero/SHSceneParent.h"
 #include "Classes/scene/StickHero/SHStickNode.h"
 #include "Classes/scene/StickHero/StickHeroSprite.h"
-#include "Classes/util/Util.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 
@@ -21,6 +22,13 @@ namespace {
 
 constexpr int kWorldZ = 10, kPowerZ = 5, kHeroZ = 10, kStickZ = -1;
 constexpr float kFullPercent = 100;
+
+/// The placement's draw: the clock times the generator, as the shared random helper mixes
+/// them, but from the wall clock that a run can set, so that a seed repeats its platforms.
+/// Kept unsigned, so that no draw can make the remainder negative.
+uint32_t placementDraw() {
+    return uint32_t(wallClockMs()) * uint32_t(lrand48());
+}
 
 float canvasWidth() {
     return director().visibleSize().width;
@@ -58,10 +66,8 @@ bool StickHeroGameLayer::init() {
 SHStickNode* StickHeroGameLayer::generateNextStickNode(float x) {
     SHStickNode* stick = SHStickNode::create();
     auto width = int32_t(stick->getWidth());
-    // Taken unsigned, so that no draw can give a negative gap.
     auto range = uint32_t(int32_t(canvasWidth()) - int32_t(kEdgeX) - width - kMinGap);
-    auto draw = uint32_t(Util::getInstance()->getRand());
-    int32_t gap = kMinGap + int32_t(range > 0 ? draw % range : 0);
+    int32_t gap = kMinGap + int32_t(range > 0 ? placementDraw() % range : 0);
     stick->setPosition(x + float(gap + width), SHStickNode::kTop);
     return stick;
 }
