@@ -63,7 +63,7 @@ def _tile_pillar(x, w, top, sw):
     """A pillar seen in the tile, from its top at `top` to below the card."""
     return (f'<rect x="{f(x)}" y="{f(top)}" width="{f(w)}" height="{f(400 - top)}" fill="{style.EARTH}"/>'
             f'<rect x="{f(x)}" y="{f(top)}" width="{f(w)}" height="14" fill="{style.SAFE}"/>'
-            + strokes([[(x, 400), (x, top), (x + w, top), (x + w, 400)]], sw)
+            + path(line_d([(x, 400), (x, top), (x + w, top), (x + w, 400)], closed=False), width=sw)
             + strokes([[(x, top + 14), (x + w, top + 14)]], sw * 0.5)
             + hatch(x, top + 30, x + w, 400, 36, 62, 2, opacity=0.25))
 
@@ -74,17 +74,17 @@ def tile():
     card = rrect_d(8, 38, 384, 354, 40)
     clip = c.clip(card)
     sw = 5.0
-    cloud = smooth_d(wobble(ellipse_pts(286, 110, 46, 20, 12), random.Random(3), 1.5))
+    cloud = smooth_d(wobble(ellipse_pts(300, 104, 40, 17, 12), random.Random(3), 1.5))
     inner = [f'<g {clip}>', path(card, fill=style.PINK, stroke=None),
              path(cloud, fill=style.PAPER, stroke="#9d978c", width=3),
-             _tile_pillar(8, 140, 292, sw), _tile_pillar(282, 80, 292, sw)]
-    stick = line_d([(138, 292), (270, 132)], closed=False)
-    inner.append(path(stick, fill="none", width=9))
-    inner.append(f'<circle cx="322" cy="299" r="6" fill="{style.REWARD}" stroke="{style.INK}" '
+             _tile_pillar(-10, 176, 286, sw), _tile_pillar(278, 84, 286, sw)]
+    inner.append(path(line_d([(162, 286), (268, 184)], closed=False), width=10))
+    inner.append(f'<circle cx="320" cy="293" r="7" fill="{style.REWARD}" stroke="{style.INK}" '
                  f'stroke-width="3"/>')
-    hero = figure(HEROES[0], Pose(view="right", feet=((-14, 0), (12, 0)), arms=((-30, -10), (60, 60)),
-                                  flame=-10), "logo_sh")
-    inner.append(f'<g transform="translate(52,177) scale(0.48)">{hero}</g>')
+    hero = figure(HEROES[0], Pose(view="right", at=(98, 240), tilt=8, feet=((-24, 0), (20, 0)),
+                                  arms=((-70, -110), (80, 80)), face="grin", flame=-20, arm_over=True),
+                  "logo_sh")
+    inner.append(f'<g transform="translate(34,130) scale(0.65)">{hero}</g>')
     inner.append("</g>")
     c.add(*inner, path(card, fill="none", width=7))
     return c.svg()
