@@ -62,6 +62,17 @@ TEST(StickPlatform, NewPlatformsLieWhollyOnTheScreenAtWholeUnits) {
     }
 }
 
+TEST(StickPlatform, EveryDrawGivesAGapThatKeepsThePlatformOnTheScreen) {
+    StickRun run;
+    for (uint32_t draw : {0u, 1u, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu}) {
+        for (int32_t width : {90, 299, 300}) {
+            int32_t gap = StickHeroGameLayer::gapFor(draw, width);
+            EXPECT_GE(gap, StickHeroGameLayer::kMinGap) << draw;
+            EXPECT_LE(StickHeroGameLayer::kEdgeX + float(gap + width), 1079) << draw;
+        }
+    }
+}
+
 TEST(StickPlatform, AReplayStartsAgainWithTheWideFirstPlatform) {
     StickRun run;
     run.release(run.layer()->currentReach().near - 40);

@@ -66,10 +66,13 @@ bool StickHeroGameLayer::init() {
 SHStickNode* StickHeroGameLayer::generateNextStickNode(float x) {
     SHStickNode* stick = SHStickNode::create();
     auto width = int32_t(stick->getWidth());
-    auto range = uint32_t(int32_t(canvasWidth()) - int32_t(kEdgeX) - width - kMinGap);
-    int32_t gap = kMinGap + int32_t(range > 0 ? placementDraw() % range : 0);
-    stick->setPosition(x + float(gap + width), SHStickNode::kTop);
+    stick->setPosition(x + float(gapFor(placementDraw(), width) + width), SHStickNode::kTop);
     return stick;
+}
+
+int32_t StickHeroGameLayer::gapFor(uint32_t draw, int32_t width) {
+    auto range = uint32_t(int32_t(canvasWidth()) - int32_t(kEdgeX) - width - kMinGap);
+    return kMinGap + int32_t(range > 0 ? draw % range : 0);
 }
 
 SHStickNode* StickHeroGameLayer::currentStick() const {

@@ -4,6 +4,8 @@
 // bonus dot adds a growing bonus. A stick too short or too long drops the hero.
 #pragma once
 
+#include <cstdint>
+
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 
 class SHPowerNode;
@@ -32,6 +34,9 @@ public:
 
     /// A platform placed after the one whose right edge is at x in the holder; the caller adds it.
     SHStickNode* generateNextStickNode(float x);
+    /// The gap before a platform of that width for a draw of the placement's random source;
+    /// taken unsigned, so that no draw makes it negative.
+    static int32_t gapFor(uint32_t draw, int32_t width);
     void walkToNextStick(float length);
     void readyWalk(engine::Node* stick, float tip);
     void walkEnd(engine::Node* stick, bool fall);
