@@ -11,6 +11,7 @@ const std::vector<GameEntry>& games() {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
         // Ends, once the walk is over, on the longest stick, which overshoots every platform.
+        {toInt(GameType::JumpingFool), InputKind::Tap, 0, jumpingFoolHint},
         {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint,
          "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
     };

@@ -28,5 +28,7 @@ const GameEntry* findGame(int type);
 void ladderHint(std::vector<Move>& moves);
 /// The stick game's hint: the charge whose stick ends nearest the next platform's dot.
 void stickHeroHint(std::vector<Move>& moves);
+/// The jumping game's hint: a tap when the hero is low in the next opening.
+void jumpingFoolHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

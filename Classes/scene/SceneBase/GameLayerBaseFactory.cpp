@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
@@ -34,6 +35,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
     LayerRow{GameType::StickHero, build<StickHeroGameLayer>},
+    LayerRow{GameType::JumpingFool, build<JumpingFoolGameLayer>},
 };
 
 }  // namespace
