@@ -25,7 +25,9 @@ TEST(PixelConversion, DitheredLevelsKeepTheMeanExactLevelsAndPremultipliedColour
         for (int y = 0; y < 16; ++y) {
             uint16_t p = out[size_t(y) * 256 + x];
             EXPECT_LE(channel(p, 0), channel(p, 3)) << x;
-            if (x % 17 == 0) EXPECT_EQ(channel(p, 3) * 17u, unsigned(x));  // exact levels stay
+            if (x % 17 == 0) {
+                EXPECT_EQ(channel(p, 3) * 17u, unsigned(x));  // exact levels stay
+            }
         }
     }
     for (int x0 = 0; x0 < 256; x0 += 4) {  // over each 4 x 4 block the dither keeps the mean

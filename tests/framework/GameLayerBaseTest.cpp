@@ -155,6 +155,7 @@ TEST_F(GameLayerTest, EachContactReachesTheGameFromBothSides) {
 
 TEST_F(GameLayerTest, TouchesThatEndNearTheirStartAreTapsOthersSwipes) {
     ProbeLayer* layer = start(engine::Scene::create());
+    layer->onEnter();  // entering twice is harmless
     auto swipe = [&](Vec2 from, Vec2 by) {
         harness.down(from.x, from.y);
         harness.move(from.x + by.x / 2, from.y + by.y / 2);

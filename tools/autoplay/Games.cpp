@@ -4,24 +4,19 @@
 
 namespace autoplay {
 
-namespace {
-
-const std::vector<GameEntry>& games() {
+const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
-        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
+        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
         // Ends, once the walk is over, on the longest stick, which overshoots every platform.
-        {toInt(GameType::JumpingFool), InputKind::Tap, 0, jumpingFoolHint},
-        {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint,
+        {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint, 3,
          "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
     };
     return table;
 }
 
-}  // namespace
-
 const GameEntry* findGame(int type) {
-    for (const GameEntry& entry : games()) {
+    for (const GameEntry& entry : knownGames()) {
         if (entry.type == type) {
             return &entry;
         }

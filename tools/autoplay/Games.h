@@ -1,5 +1,6 @@
-// The games that autoplay knows: the kind of input each takes and, where the blind search
-// needs it, a hint that reads the scene and puts the likeliest moves first.
+// The games that autoplay knows: the kind of input each takes, where the blind search needs
+// it a hint that reads the scene and puts the likeliest moves first, and the stars that the
+// tests win with it (they replay every row through drive). A new game joins with one row.
 #pragma once
 
 #include <functional>
@@ -17,9 +18,12 @@ struct GameEntry {
     InputKind kind;
     int lanes = 0;
     Hint hint;  // may be empty
+    int stars = 3;
     /// Drive lines played after the win, for a game that no lack of input ever ends.
     const char* ending = "";
 };
+
+const std::vector<GameEntry>& knownGames();
 
 /// The entry of a game, or null for one that autoplay does not know.
 const GameEntry* findGame(int type);
@@ -28,7 +32,5 @@ const GameEntry* findGame(int type);
 void ladderHint(std::vector<Move>& moves);
 /// The stick game's hint: the charge whose stick ends nearest the next platform's dot.
 void stickHeroHint(std::vector<Move>& moves);
-/// The jumping game's hint: a tap when the hero is low in the next opening.
-void jumpingFoolHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

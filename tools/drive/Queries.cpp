@@ -37,6 +37,13 @@ int currentScore() {
     return data->getGameScore(data->getGameType());
 }
 
+/// Whether any of it lies on the canvas: a culled piece does not show.
+bool onCanvas(const harness::Shown& shown) {
+    engine::Size canvas = engine::director().visibleSize();
+    return shown.x + shown.w / 2 > 0 && shown.x - shown.w / 2 < canvas.width && shown.y + shown.h / 2 > 0 &&
+           shown.y - shown.h / 2 < canvas.height;
+}
+
 }  // namespace
 
 bool Driver::state(const Words&) {
@@ -56,6 +63,9 @@ bool Driver::state(const Words&) {
 bool Driver::tree(const Words&) {
     nlohmann::json list = nlohmann::json::array();
     for (const harness::Shown& shown : harness::listShown()) {
+        if (!onCanvas(shown)) {
+            continue;
+        }
         nlohmann::json item;
         if (shown.picture.empty()) {
             item["text"] = shown.text;

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kBodyFactorX = 0.6f;  // the body covers 60 % of the frame's width
 constexpr float kBodyFactorY = 0.9f;
-constexpr float kRunFps = 16, kWalkFps = 10;
+constexpr int kRunFps = 16, kWalkFps = 10;
 constexpr float kSpinPerSecond = 720;
 constexpr float kDeadTilt = 30;
 constexpr float kCrashPoseScale = 0.75f;
@@ -76,12 +76,12 @@ void GLRoleSprite::glRunAnimation(AnimType type, int fps) {
 }
 
 void GLRoleSprite::glRunRunAnim() {
-    glRunAnimation(AnimType::Walk, int(kRunFps));
+    glRunAnimation(AnimType::Walk, kRunFps);
     rescale();
 }
 
 void GLRoleSprite::glRunWalkAnim() {
-    glRunAnimation(AnimType::Walk, int(kWalkFps));
+    glRunAnimation(AnimType::Walk, kWalkFps);
     rescale();
 }
 
