@@ -32,5 +32,7 @@ const GameEntry* findGame(int type);
 void ladderHint(std::vector<Move>& moves);
 /// The stick game's hint: the charge whose stick ends nearest the next platform's dot.
 void stickHeroHint(std::vector<Move>& moves);
+/// The jumping game's hint: the move whose played-out flight passes the next pair best.
+void jumpingFoolHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
