@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Classes/GameApplication.h"
+#include "Classes/GameRows.h"
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
 #include "Classes/util/UserData.h"
@@ -64,7 +65,8 @@ public:
         launch();
         measureIdle("first page");
         switchTo("home grid", [] { SceneManager::getInstance()->gotoScene(SceneType::Home); });
-        for (int type : {0, 48}) {
+        std::istringstream games(autoplay("--list"));
+        for (int type = 0, stars = 0; games >> type >> stars;) {
             playGame(type);
         }
         print();
@@ -172,12 +174,24 @@ private:
         }
     }
 
-    static std::string gameName(int type) { return type == 0 ? "ladder" : "ladder (manual)"; }
+    /// The game's code and English title, as the registry gives them.
+    static std::string gameName(int type) {
+        for (const GameRow& row : kGameRows) {
+            if (toInt(row.type) == type) {
+                return std::string(row.code) + " " + std::string(row.title.english);
+            }
+        }
+        return std::to_string(type);
+    }
 
     std::string autoplayScript(int type) const {
-        std::string command = options_.resourceRoot + "/bin/autoplay " + std::to_string(type) + " --seed " +
-                              std::to_string(options_.seed) + " --size " + std::to_string(options_.width) +
-                              "x" + std::to_string(options_.height) + " 2>/dev/null";
+        return autoplay(std::to_string(type) + " --seed " + std::to_string(options_.seed) + " --size " +
+                        std::to_string(options_.width) + "x" + std::to_string(options_.height));
+    }
+
+    /// What autoplay prints with these arguments: the games it knows, or a winning script.
+    std::string autoplay(const std::string& arguments) const {
+        std::string command = options_.resourceRoot + "/bin/autoplay " + arguments + " 2>/dev/null";
         std::string script;
         if (FILE* pipe = popen(command.c_str(), "r")) {
             char buffer[4096];

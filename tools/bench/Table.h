@@ -1,5 +1,5 @@
-// bench's table: the CPU time of every frame of each screen and game (a game on an autoplay
-// run), drawn on the headless display so that the driver takes no share, its draw calls and
+// bench's table: the CPU time of every frame of each screen and of each game of autoplay's table (on its
+// winning run), drawn on the headless display so that the driver takes no share, its draw calls and
 // the time to build its scene; then the time from launch to the first page and peak memory.
 #pragma once
 
