@@ -12,7 +12,11 @@
 
 namespace {
 
-constexpr int kRoundEndFrames = 60 * 30;  // without input every game soon ends
+constexpr int kRoundEndFrames = 60 * 30;  // without input nearly every game soon ends
+// A game without a time limit ends only by play: taps in the bottom-left corner, where the
+// game-over screen has no button, play it on until it ends.
+constexpr int kEndingTaps = 40;
+constexpr int kEndingTap = 60;
 
 /// Standard output of a command, and its exit status.
 std::string output(const std::string& command, int* status) {
@@ -91,7 +95,13 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
         ASSERT_TRUE(script.starts_with("game " + std::to_string(run.type) + "\n"));
         EXPECT_TRUE(humanFingers(script));
         std::string file = testing::TempDir() + "replay-" + std::to_string(run.type) + ".txt";
-        std::ofstream(file) << script << "wait " << kRoundEndFrames << "\nstate\n";
+        std::ofstream replay(file);
+        replay << script << "wait " << kRoundEndFrames << '\n';
+        for (int tap = 0; tap < kEndingTaps; ++tap) {
+            replay << "tap " << kEndingTap << ' ' << kEndingTap << "\nwait 20\n";
+        }
+        replay << "state\n";
+        replay.close();
         // The graphics driver that drive's camera loads leaves allocations behind once it is
         // unloaded, where no suppression can name it; the game's own leaks are checked by
         // the tests that play it without a window.

@@ -229,7 +229,7 @@ TEST_F(GameLayerTest, TheBackKeyQuitsOnlyFromTheFirstPageAndHome) {
 TEST(GameLayerFactory, OnlyTheLadderHasALayerYet) {
     harness::Harness harness;
     GameLayerBaseFactory* factory = GameLayerBaseFactory::getInstance();
-    for (int type : {1, 2, 4, 5, 6, 8, 9, 10, 12, 13, 49, 52, -1}) {
+    for (int type : {2, 4, 5, 6, 8, 9, 10, 12, 13, 49, 52, -1}) {
         EXPECT_EQ(factory->createGameLayerBase(static_cast<GameType>(type)), nullptr) << type;
     }
     auto* automatic = dynamic_cast<LadderGameLayerBase*>(factory->createGameLayerBase(GameType::Ladder));

@@ -12,6 +12,8 @@ const std::vector<GameEntry>& knownGames() {
         // Ends, once the walk is over, on the longest stick, which overshoots every platform.
         {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint, 3,
          "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
+        {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
+        {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
     };
     return table;
 }

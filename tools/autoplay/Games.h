@@ -34,5 +34,9 @@ void ladderHint(std::vector<Move>& moves);
 void stickHeroHint(std::vector<Move>& moves);
 /// The jumping game's hint: the move whose played-out flight passes the next pair best.
 void jumpingFoolHint(std::vector<Move>& moves);
+/// The TwoThree hint: taps over the cube before the planned landing.
+void twoThreeHint(std::vector<Move>& moves);
+/// The AA2 hint: throws when the figure would land clear of the others.
+void aa2Hint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -3,10 +3,12 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
+#include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
 
@@ -36,6 +38,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
     LayerRow{GameType::StickHero, build<StickHeroGameLayer>},
     LayerRow{GameType::JumpingFool, build<JumpingFoolGameLayer>},
+    LayerRow{GameType::TwoThree, []() -> GameLayerBase* { return TwoThreeGameLayerBase::create(); }},
+    LayerRow{GameType::AA2, []() -> GameLayerBase* { return AA2GameLayer::create(); }},
 };
 
 }  // namespace
