@@ -14,6 +14,9 @@ const std::vector<GameEntry>& knownGames() {
          "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
         {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
         {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
+        {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
+        {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint, 3},
+        {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint, 3},
     };
     return table;
 }

@@ -38,5 +38,13 @@ void jumpingFoolHint(std::vector<Move>& moves);
 void twoThreeHint(std::vector<Move>& moves);
 /// The AA2 hint: throws when the figure would land clear of the others.
 void aa2Hint(std::vector<Move>& moves);
+/// The flying game's hint: through the next hoop from the side the hero is on.
+void flappyHint(std::vector<Move>& moves);
+
+/// The Kungfu hint: towards the enemy next to the hero.
+void kungfuHint(std::vector<Move>& moves);
+
+/// The CatGame hint: a tap when the shot would pass.
+void catGameHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -4,7 +4,10 @@
 #include <new>
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
+#include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
@@ -40,6 +43,9 @@ constexpr std::array kLayers{
     LayerRow{GameType::JumpingFool, build<JumpingFoolGameLayer>},
     LayerRow{GameType::TwoThree, []() -> GameLayerBase* { return TwoThreeGameLayerBase::create(); }},
     LayerRow{GameType::AA2, []() -> GameLayerBase* { return AA2GameLayer::create(); }},
+    LayerRow{GameType::Flappy, []() -> GameLayerBase* { return FlappyGameLayerBase::create(); }},
+    LayerRow{GameType::CatGame, []() -> GameLayerBase* { return CatGameGameLayerBase::create(); }},
+    LayerRow{GameType::Kungfu, []() -> GameLayerBase* { return KungfuGameLayer::create(); }},
 };
 
 }  // namespace
