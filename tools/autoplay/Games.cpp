@@ -8,6 +8,10 @@ const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::JumpingFool), InputKind::Tap, 0, jumpingFoolHint, 3},
+        // Ends, once the walk is over, on the longest stick, which overshoots every platform.
+        {toInt(GameType::StickHero), InputKind::Charge, 0, stickHeroHint, 3,
+         "wait 120\ndown 540 960\nwait 100\nup 540 960\n"},
         {toInt(GameType::TwoThree), InputKind::Tap, 0, twoThreeHint, 3},
         {toInt(GameType::AA2), InputKind::Tap, 0, aa2Hint, 3},
         {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},

@@ -19,6 +19,8 @@ struct GameEntry {
     int lanes = 0;
     Hint hint;  // may be empty
     int stars = 3;
+    /// Drive lines played after the win, for a game that no lack of input ever ends.
+    const char* ending = "";
 };
 
 const std::vector<GameEntry>& knownGames();
@@ -28,6 +30,10 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// The stick game's hint: the charge whose stick ends nearest the next platform's dot.
+void stickHeroHint(std::vector<Move>& moves);
+/// The jumping game's hint: the move whose played-out flight passes the next pair best.
+void jumpingFoolHint(std::vector<Move>& moves);
 /// The TwoThree hint: taps over the cube before the planned landing.
 void twoThreeHint(std::vector<Move>& moves);
 /// The AA2 hint: throws when the figure would land clear of the others.

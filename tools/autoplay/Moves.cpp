@@ -33,6 +33,11 @@ std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, 
                 moves.push_back({MoveKind::Swipe, cx, cy, dx * width / 4, dy * width / 4});
             }
             break;
+        case InputKind::Charge:
+            for (int frames = kChangeFrames; frames <= kMaxChargeFrames; ++frames) {
+                moves.push_back({MoveKind::Charge, cx, cy, 0, 0, frames});
+            }
+            break;
         case InputKind::Lane:
             for (int lane = 0; lane < lanes; ++lane) {
                 moves.push_back(tapAt(width * (float(lane) + 0.5f) / float(lanes), cy));
@@ -66,6 +71,14 @@ void Recorder::play(Session& session, const Move& move) {
             line(fmt::format("up {:g} {:g}", holdX_, holdY_));
             session.up(holdX_, holdY_);
             holding_ = false;
+            wait(session, kBeginFrames);
+            break;
+        case MoveKind::Charge:
+            line(fmt::format("down {:g} {:g}", move.x, move.y));
+            session.down(move.x, move.y);
+            wait(session, move.frames);
+            line(fmt::format("up {:g} {:g}", move.x, move.y));
+            session.up(move.x, move.y);
             wait(session, kBeginFrames);
             break;
         case MoveKind::Swipe: {

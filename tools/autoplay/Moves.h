@@ -11,14 +11,16 @@ namespace autoplay {
 class Session;
 
 /// What kind of input a game takes; each kind offers a few moves at every segment.
-enum class InputKind { Tap, Side, Hold, Swipe, Lane };
+/// Charge: a press held for a chosen number of frames, then released.
+enum class InputKind { Tap, Side, Hold, Swipe, Lane, Charge };
 
-enum class MoveKind { Wait, Tap, Press, Release, Swipe };
+enum class MoveKind { Wait, Tap, Press, Release, Swipe, Charge };
 
 struct Move {
     MoveKind kind = MoveKind::Wait;
     float x = 0, y = 0;    // where the finger goes down
     float dx = 0, dy = 0;  // how far a swipe goes
+    int frames = 0;        // how long a charge holds
 
     bool operator==(const Move&) const = default;
 };
@@ -26,6 +28,8 @@ struct Move {
 /// Frames between two changes of a finger, and between two touches beginning.
 constexpr int kChangeFrames = 3;
 constexpr int kBeginFrames = 6;
+/// The longest charge that the search tries.
+constexpr int kMaxChargeFrames = 100;
 
 /// The moves open at this moment: `holding` says whether a finger is down.
 std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, float height);

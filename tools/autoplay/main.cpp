@@ -84,6 +84,6 @@ int main(int argc, char** argv) {
         std::cerr << "autoplay: no winning run found\n";
         return 1;
     }
-    std::cout << *script;
+    std::cout << *script << game->ending;
     return 0;
 }

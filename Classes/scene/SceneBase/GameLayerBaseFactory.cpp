@@ -6,9 +6,11 @@
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
+#include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
@@ -37,6 +39,8 @@ struct LayerRow {
 constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
+    LayerRow{GameType::StickHero, build<StickHeroGameLayer>},
+    LayerRow{GameType::JumpingFool, build<JumpingFoolGameLayer>},
     LayerRow{GameType::TwoThree, []() -> GameLayerBase* { return TwoThreeGameLayerBase::create(); }},
     LayerRow{GameType::AA2, []() -> GameLayerBase* { return AA2GameLayer::create(); }},
     LayerRow{GameType::Flappy, []() -> GameLayerBase* { return FlappyGameLayerBase::create(); }},
