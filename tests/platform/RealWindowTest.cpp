@@ -1,6 +1,6 @@
 // The desktop program played through a real X server: a real pointer clicks the first page's
 // play button and a home tile, the window's pixels change, and the button's sound reaches
-// SDL's disk audio driver.
+// SDL's disk audio driver; the back key on the first page ends it.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -192,3 +192,13 @@ TEST_F(RealWindow, ClicksChangeThePictureAndPlaySound) {
 }
 
 }  // namespace
+
+TEST_F(RealWindow, TheBackKeyOnTheFirstPageEndsTheProgram) {
+    ASSERT_TRUE(waitFor([&] { return isYellow(capture().at(kPlayX, kPlayY)); }))
+        << "the first page never showed";
+    ASSERT_EQ(std::system(("xdotool key --window " + std::to_string(window_) + " Escape").c_str()), 0);
+    int status = -1;
+    EXPECT_TRUE(waitFor([&] { return waitpid(child_, &status, WNOHANG) == child_; })) << "still running";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+    child_ = 0;
+}
