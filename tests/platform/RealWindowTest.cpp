@@ -76,14 +76,18 @@ std::string output(const std::string& command) {
 class RealWindow : public testing::Test {
 protected:
     void SetUp() override {
+        // A server of its own, so that the pointer it moves is nobody's.
+        unsetenv("DISPLAY");
         std::string why;
         if (!test::ensureXServer(&why)) GTEST_SKIP() << why;
         folder_ = fs::path(testing::TempDir()) / ("tw-real-window-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         launch();
-        window_ = std::strtoul(
-            output("timeout 60 xdotool search --sync --name '^Tumblewick$' | head -1").c_str(), nullptr, 10);
+        window_ = std::strtoul(output("timeout 60 xdotool search --sync --pid " + std::to_string(child_) +
+                                      " --name '^Tumblewick$' | head -1")
+                                   .c_str(),
+                               nullptr, 10);
         ASSERT_NE(window_, 0u) << "no window appeared";
     }
 
