@@ -22,17 +22,24 @@ void fitWindow(int usableWidth, int usableHeight, int* width, int* height) {
     *height = std::max(h, 1);
 }
 
-Area gameArea(int pixelWidth, int pixelHeight) {
+float gameAspect(int pixelWidth, int pixelHeight) {
+    return std::clamp(float(std::max(pixelWidth, 1)) / float(std::max(pixelHeight, 1)), kNarrowest, kWidest);
+}
+
+Area gameArea(int pixelWidth, int pixelHeight, float aspect) {
     Area area{0, 0, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
-    float aspect = float(area.width) / float(area.height);
-    if (aspect > kWidest) {
-        area.width = int(float(area.height) * kWidest + 0.5f);
+    if (float(area.width) > float(area.height) * aspect) {
+        area.width = int(float(area.height) * aspect + 0.5f);
         area.x = (pixelWidth - area.width) / 2;
-    } else if (aspect < kNarrowest) {
-        area.height = int(float(area.width) / kNarrowest + 0.5f);
+    } else {
+        area.height = int(float(area.width) / aspect + 0.5f);
         area.y = (pixelHeight - area.height) / 2;
     }
     return area;
+}
+
+Area gameArea(int pixelWidth, int pixelHeight) {
+    return gameArea(pixelWidth, pixelHeight, gameAspect(pixelWidth, pixelHeight));
 }
 
 }  // namespace desktop

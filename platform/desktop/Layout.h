@@ -10,7 +10,11 @@ struct Area {
 
 /// The largest window of 9:16 whose height fits in the usable part of the display.
 void fitWindow(int usableWidth, int usableHeight, int* width, int* height);
-/// The game's area in a drawable of the given pixels.
+/// The shape of the game's area in a drawable of the given pixels: its own, kept within 9:20 and 3:4.
+float gameAspect(int pixelWidth, int pixelHeight);
+/// The largest area of that shape (width / height) centred in the drawable.
+Area gameArea(int pixelWidth, int pixelHeight, float aspect);
+/// The game's area in a drawable of the given pixels, in its own shape.
 Area gameArea(int pixelWidth, int pixelHeight);
 
 }  // namespace desktop

@@ -44,6 +44,7 @@ private:
     engine::Application& application_;
 
     Area area_;
+    float aspect_ = 0;  // the game area's width / height, fixed when the screens are first laid out
     int pixelWidth_ = 0, pixelHeight_ = 0;
     bool running_ = true;
     bool background_ = false;

@@ -58,9 +58,12 @@ void MainLoop::enterForeground() {
     last_ = SDL_GetPerformanceCounter();  // the time away is not played
 }
 
+// Screens are laid out once, for the shape of the first window: a window resized later shows
+// them whole, scaled, with bars, rather than cut off.
 void MainLoop::relayout() {
     window_.pixelSize(&pixelWidth_, &pixelHeight_);
-    area_ = gameArea(pixelWidth_, pixelHeight_);
+    if (aspect_ == 0) aspect_ = gameAspect(pixelWidth_, pixelHeight_);
+    area_ = gameArea(pixelWidth_, pixelHeight_, aspect_);
     stage_.resize(area_.width, area_.height);
 }
 

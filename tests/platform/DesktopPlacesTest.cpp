@@ -27,6 +27,24 @@ TEST(Layout, BarsBeyondNineToTwentyAndThreeToFour) {
     }
 }
 
+TEST(Layout, AResizedWindowKeepsTheShapeTheScreensWereLaidOutFor) {
+    constexpr float kNineToSixteen = 9.f / 16;
+    struct Case {
+        int width, height;
+        desktop::Area area;
+    } const cases[] = {
+        {300, 900, {0, 183, 300, 533}},     // narrower: bars above and below
+        {1600, 1000, {518, 0, 563, 1000}},  // wider: bars left and right
+        {1080, 1920, {0, 0, 1080, 1920}},   // the same shape, larger: fills the window
+    };
+    for (const Case& c : cases) {
+        desktop::Area a = desktop::gameArea(c.width, c.height, kNineToSixteen);
+        EXPECT_EQ((std::array{a.x, a.y, a.width, a.height}),
+                  (std::array{c.area.x, c.area.y, c.area.width, c.area.height}))
+            << c.width << "x" << c.height;
+    }
+}
+
 TEST(Layout, FirstWindowIsPortraitAndFitsTheDisplay) {
     for (auto [w, h] : {std::pair{1920, 1080}, {1080, 1920}, {400, 2000}}) {
         int width = 0, height = 0;

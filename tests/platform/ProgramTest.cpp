@@ -70,7 +70,8 @@ TEST(Program, OpensAPortraitWindowAndQuitsCleanly) {
               static_cast<char*>(nullptr));
         _exit(127);
     }
-    Outcome geometry = run("timeout 60 xdotool search --sync --name '^Tumblewick$' getwindowgeometry");
+    Outcome geometry = run("timeout 60 xdotool search --sync --pid " + std::to_string(child) +
+                           " --name '^Tumblewick$' getwindowgeometry");
     kill(child, SIGTERM);
     int status = 0;
     waitpid(child, &status, 0);
