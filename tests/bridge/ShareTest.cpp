@@ -17,8 +17,8 @@
 namespace {
 
 struct Share : ::testing::Test {
+    engine::SoftwareDisplay pixels;  // outlives the harness, which frees its textures
     harness::Harness game;
-    engine::SoftwareDisplay pixels;
     engine::RecordingHost host;
     std::string folder = ::testing::TempDir() + "share-" + std::to_string(getpid());
     void SetUp() override {
