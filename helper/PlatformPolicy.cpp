@@ -11,6 +11,7 @@
 #include "helper/LogicUtil.h"
 #include "helper/PlatformUtil.h"
 #include "helper/VKGLDataUtil.h"
+#include "helper/share/GrayDialog.h"
 
 namespace {
 
@@ -142,6 +143,7 @@ void PlatformUtil::readyShowVideoAD(VKVideoType purpose) {
 }
 
 void PlatformUtil::videoADFinished() {
+    GrayDialog::hide();
     if (!VKGLDataUtil::getInstance()->takeVideoRequest()) {
         engine::logWarning("the host reports a finished video that was not asked for");
         return;
@@ -153,12 +155,14 @@ void PlatformUtil::videoADFinished() {
 }
 
 void PlatformUtil::videoADSkipped() {
+    GrayDialog::hide();
     VKGLDataUtil::getInstance()->takeVideoRequest();
     event("观看视频跳过");
     restoreBanner();
 }
 
 void PlatformUtil::videoADFailed() {
+    GrayDialog::hide();
     VKGLDataUtil::getInstance()->takeVideoRequest();
     restoreBanner_ = false;
     engine::NotificationCenter::instance().post("EVENT_VIDEO_FAILED_GLOBAL");

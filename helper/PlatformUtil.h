@@ -40,6 +40,12 @@ public:
     void showapp(const std::string& id);
     void showGameInStore(const std::string& id);
     void share(const std::string& text, const std::string& imagePath);
+    /// Saves a screenshot under that plain picture name in the writable folder, flashes the
+    /// screen white and then shares the shot with the text.
+    void captrueRunningScene(const std::string& text, const std::string& fileName);
+    /// Shares the picture with the text 0.1 s from now; "share_icon.png" is first drawn into the
+    /// writable folder, any other name is passed on as the host's own path.
+    void captureShareImageFromResource(const std::string& text, const std::string& image);
     void saveImageToAlbum(const std::string& path);
     void event(int number);
     void event(const std::string& name);

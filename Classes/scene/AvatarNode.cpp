@@ -128,7 +128,7 @@ void AvatarNode::unlock() {
         PlatformUtil::getInstance()->evaluate();
     } else if (info_.isShareMan()) {
         GameController::getInstance()->readyForShare(VKShareType::Role);
-        PlatformUtil::getInstance()->share(kShareText, "share_icon.png");
+        PlatformUtil::getInstance()->captureShareImageFromResource(kShareText, "share_icon.png");
     } else if (UserData::getInstance()->getValue(UserDataType::Coins) < info_.price) {
         std::string text(inLanguage(deviceLanguage(), "Your coins are not enough.", "你的金币不足"));
         TextLayer::create(text)->runEnter(EnterType::Immediately);

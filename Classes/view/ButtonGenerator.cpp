@@ -83,7 +83,7 @@ VKScaleButton* ButtonGenerator::getGlobalShareButton() {
         std::string text =
             chinese() ? "图布维克，魔性手游，欲罢不能~~~"
                       : std::string("I am playing \"Tumblewick\". Do you want to join me? ") + kStorePage;
-        PlatformUtil::getInstance()->share(text, kShareIcon);
+        PlatformUtil::getInstance()->captureShareImageFromResource(text, kShareIcon);
     });
 }
 
@@ -124,7 +124,11 @@ engine::MenuItemSprite* ButtonGenerator::getVideoButton() {
 VKScaleButton* ButtonGenerator::getShareButton(const std::string& title, const std::string& score) {
     VKScaleButton* share = VKScaleButton::create("btn_share.png", [](engine::MenuItem* item) {
         std::string text = static_cast<VKScaleButton*>(item)->getTagString();
-        PlatformUtil::getInstance()->share(text, chinese() ? kShareIcon : "capture.jpg");
+        if (chinese()) {
+            PlatformUtil::getInstance()->captureShareImageFromResource(text, kShareIcon);
+        } else {
+            PlatformUtil::getInstance()->captrueRunningScene(text, "capture.jpg");
+        }
     });
     share->setTagString(
         chinese() ? std::string("《图布维克》我在#") + title + "#中获得了" + score + "分，一起来玩吗？"

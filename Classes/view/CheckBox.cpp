@@ -17,18 +17,18 @@ bool CheckBox::init(const std::string& onImage, const std::string& offImage, con
     offSprite_ = engine::Sprite::create(offImage);
     onCallback_ = std::move(onCallback);
     offCallback_ = std::move(offCallback);
-    openStatus_ = true;
+    openStatus = true;
     canUnSelect_ = true;
     return MenuItemSprite::init(engine::Sprite::create(onImage), engine::Sprite::create(onImage),
                                 engine::Sprite::create(disabledImage), {});
 }
 
 bool CheckBox::getOpenStatus() {
-    return openStatus_;
+    return openStatus;
 }
 
 void CheckBox::setOpenStatus(bool open) {
-    openStatus_ = open;
+    openStatus = open;
 }
 
 bool CheckBox::getCanUnSelect() {
@@ -40,19 +40,19 @@ void CheckBox::setCanUnSelect(bool canUnSelect) {
 }
 
 void CheckBox::updateStatus() {
-    const Callback& callback = openStatus_ ? onCallback_ : offCallback_;
+    const Callback& callback = openStatus ? onCallback_ : offCallback_;
     if (callback) {
         callback(this);
     }
     auto* normal = static_cast<engine::Sprite*>(normalImage());
-    normal->setFrame((openStatus_ ? onSprite_ : offSprite_)->frame());
+    normal->setFrame((openStatus ? onSprite_ : offSprite_)->frame());
 }
 
 void CheckBox::activate() {
     MenuItemSpread::activate();
-    if (openStatus_ && !canUnSelect_) {
+    if (openStatus && !canUnSelect_) {
         return;
     }
-    openStatus_ = !openStatus_;
+    openStatus = !openStatus;
     updateStatus();
 }

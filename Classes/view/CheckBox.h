@@ -31,7 +31,7 @@ private:
 
     engine::Ref<engine::Sprite> onSprite_;
     engine::Ref<engine::Sprite> offSprite_;
-    bool openStatus_ = true;
+    bool openStatus = true;
     Callback onCallback_;
     Callback offCallback_;
     bool canUnSelect_ = true;

@@ -1,8 +1,12 @@
 """Boards, stars, the coin and the hero dialog's card and plates (atlas 1)."""
 
+import math
+import random
+
 from lib import style
 from lib.picture import Picture
 from lib.ui_button import WHITE
+from lib.ui_hero import hero_front
 from lib.ui_draw import (Canvas, darken, lighten, ellipse_pts, hatch, line_d, path, rrect_d, shaded,
                          smooth_d, star_pts, strokes, wobble, f)
 
@@ -84,6 +88,29 @@ def text_board():
     return c.svg()
 
 
+def juhua():
+    """The waiting indicator: twelve ink petals fading round a circle, turned as it waits."""
+    c = Canvas(160, 160, 14)
+    petals = 12
+    for i in range(petals):
+        a = 2 * math.pi * i / petals
+        inner, outer = 38, 68
+        seg = [(80 + inner * math.cos(a), 80 - inner * math.sin(a)),
+               (80 + outer * math.cos(a), 80 - outer * math.sin(a))]
+        c.add(strokes([seg], 14, color=style.INK, opacity=0.15 + 0.85 * i / (petals - 1)))
+    return c.svg()
+
+
+def share_icon():
+    """The picture shared with a text: the hero on a paper card."""
+    c = Canvas(400, 400, 15)
+    sw = style.stroke_for(1.0)
+    shaded(c, rrect_d(12, 12, 376, 376, 70, c.rng, 3), style.PAPER, darken(style.PAPER, 0.92), sw,
+           offset=(0, -10))
+    c.add(hero_front(0, 200 - 110 * 1.3, 40, 1.3, sw * 0.8, random.Random(15)))
+    return c.svg()
+
+
 def gl_board():
     """The instruction sign: two cords in the top 150, the sign from 150 to 790."""
     c = Canvas(800, 1040, 13)
@@ -157,6 +184,8 @@ def pictures():
         Picture("gl_ui_coin.png", 80, 80, coin(), atlas=ATLAS),
         Picture("ui_board.png", 300, 300, ui_board(), atlas=ATLAS, stretch=True),
         Picture("text_board.png", 760, 300, text_board(), atlas=ATLAS),
+        Picture("juhua.png", 160, 160, juhua(), atlas=ATLAS),
+        Picture("share_icon.png", 400, 400, share_icon(), atlas=ATLAS),
         Picture("gl_board.png", 800, 1040, gl_board(), atlas=ATLAS),
         Picture("av_board.png", 540, 760, av_board(), atlas=ATLAS),
         Picture("av_empty_btn.png", 560, 160, av_empty_btn(), atlas=ATLAS),

@@ -1,5 +1,6 @@
 """Word pictures in both languages: atlas 8 holds the English, atlas 7 the Chinese, by one name."""
 
+import math
 import random
 
 from lib import style
@@ -62,14 +63,16 @@ def heading(text, lang, w, h, fill=style.INK, outline=0.0):
     return c.svg()
 
 
-def left_word(text, lang, w, h):
-    """Ink word set from the left edge: the picture is anchored at its left."""
-    c = Canvas(w, h, 43)
+def tight_word(name, text, lang, max_w, h, atlas):
+    """Ink word in a picture as wide as the word and its 8-unit margins, so that a screen can
+    set it beside another part as one group."""
     face = face_of(lang)
-    size = fit_size(text, face, w - 16, h - 24)
+    size = fit_size(text, face, max_w - 16, h - 24)
     left, top, right, bottom = measure(text, face, size)
-    c.add(word(text, face, 8 + (right - left) / 2, h / 2, size, style.INK))
-    return c.svg()
+    w = int(math.ceil(right - left)) + 16
+    c = Canvas(w, h, 43)
+    c.add(word(text, face, w / 2, h / 2, size, style.INK))
+    return Picture(name, w, h, c.svg(), atlas=atlas)
 
 
 def popup(text, lang, w, h, fill, outline=14):
@@ -123,7 +126,7 @@ def language_pictures(lang):
         Picture("av_title.png", 600, 200, heading(text_of("heroes", lang), lang, 600, 200), atlas=a),
         Picture("text_tryagainlater.png", 640, 200, toast(text_of("tryagainlater", lang), lang),
                 atlas=a),
-        Picture("text_best.png", 320, 120, left_word(text_of("best", lang), lang, 320, 120), atlas=a),
+        tight_word("text_best.png", text_of("best", lang), lang, 320, 120, a),
         Picture("text_newrecord.png", 560, 100,
                 popup(text_of("newrecord", lang), lang, 560, 100, style.REWARD, 10), atlas=a),
         Picture("text_perfect.png", 640, 160,

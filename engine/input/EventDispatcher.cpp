@@ -80,6 +80,11 @@ std::vector<EventDispatcher::Owned*> EventDispatcher::frontToBack() {
 
 void EventDispatcher::touch(TouchPhase phase, int id, Vec2 location) {
     auto found = std::find_if(active_.begin(), active_.end(), [id](auto& a) { return a->touch.id == id; });
+    if (!enabled_) {
+        bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
+        if (ends && found != active_.end()) active_.erase(found);
+        return;
+    }
     if (phase == TouchPhase::Began) {
         if (found != active_.end() || (!multiTouch_ && !active_.empty())) return;
         begin(id, location);
@@ -137,6 +142,10 @@ void EventDispatcher::follow(TouchPhase phase, Active& active) {
 }
 
 void EventDispatcher::cutOffTouches() {
+    if (!enabled_) {
+        active_.clear();
+        return;
+    }
     while (!active_.empty()) {
         Active& active = *active_.front();
         follow(TouchPhase::Ended, active);
@@ -145,6 +154,7 @@ void EventDispatcher::cutOffTouches() {
 }
 
 void EventDispatcher::backKey() {
+    if (!enabled_) return;
     auto listeners = frontToBack();
     for (Owned* o : listeners) {
         if (o->back && live(*o)) o->back();
@@ -153,6 +163,7 @@ void EventDispatcher::backKey() {
 }
 
 void EventDispatcher::acceleration(const Acceleration& value) {
+    if (!enabled_) return;
     for (Owned* o : frontToBack()) {
         if (o->accel && live(*o)) o->accel(value);
     }

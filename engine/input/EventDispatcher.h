@@ -60,6 +60,9 @@ public:
 
     void setMultiTouch(bool on) { multiTouch_ = on; }
     bool isMultiTouch() const { return multiTouch_; }
+    /// Off, no input reaches any listener; a touch that ends meanwhile is forgotten unheard.
+    void setEnabled(bool on) { enabled_ = on; }
+    bool isEnabled() const { return enabled_; }
 
     // Input from the platform (design units).
     void touch(TouchPhase phase, int id, Vec2 location);
@@ -91,6 +94,7 @@ private:
     std::vector<std::unique_ptr<Owned>> owned_;
     std::vector<std::unique_ptr<Active>> active_;
     bool multiTouch_ = false;
+    bool enabled_ = true;
 };
 
 }  // namespace engine

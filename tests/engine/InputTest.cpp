@@ -84,6 +84,25 @@ TEST_F(Input, CutOffTouchesEndLikeAReleaseAndWaitingNodesTakeNothing) {
     EXPECT_EQ(log, "ab ae ");
 }
 
+TEST_F(Input, ADisabledDispatcherReachesNoListenerAndForgetsTouchesThatEndMeanwhile) {
+    Node* n = listening("a", true, false);
+    int backs = 0;
+    events().addKeyListener(n, [&backs] { ++backs; });
+    h.down(1, 1);
+    events().setEnabled(false);
+    h.move(2, 2);
+    h.up(2, 2);  // its end is forgotten, so the next finger is not the second one
+    h.down(3, 3, 1);
+    h.back();
+    events().setEnabled(true);
+    h.down(4, 4, 2);
+    h.up(4, 4, 2);
+    h.back();
+    EXPECT_EQ(log, "ab ab ae ");
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(events().touchesDown(), 0);
+}
+
 TEST_F(Input, AListenerMayRemoveItsOwnNodeFromInside) {
     Node* n = Node::create();
     scene->addChild(n);

@@ -149,3 +149,19 @@ TEST_F(ActionTest, ClippingNodesClipToTheirShapeFromTheOrigin) {
     EXPECT_FALSE(dynamic_cast<engine::DrawNode*>(band->stencil())->isEmpty());
     EXPECT_FALSE(util().getCardinalArea(engine::Color4B{10, 200, 30, 255})->isEmpty());
 }
+
+TEST_F(ActionTest, BlastPiecesFlyOutSlowingAndFadingThenGo) {
+    util().blastCircle(node, "piece.png", {200, 300}, 1, 4, 100, 5, 90, 0.5f);
+    ASSERT_EQ(node->children().size(), 1u);
+    engine::Node* batch = node->children().front();
+    EXPECT_EQ(batch->localZ(), 5);
+    ASSERT_EQ(batch->children().size(), 4u);
+    engine::Node* up = batch->children()[1];
+    EXPECT_FLOAT_EQ(up->scale(), 0.5f);
+    seconds(0.5f);
+    EXPECT_NEAR(up->positionX(), 0, 0.01f);
+    EXPECT_GT(up->positionY(), 60);  // past half the way at half the time
+    EXPECT_LT(up->opacity(), 255);
+    seconds(0.55f);
+    EXPECT_TRUE(batch->children().empty());
+}

@@ -71,7 +71,7 @@ void CatGameGameLayerBase::continueGame() {
 }
 
 bool CatGameGameLayerBase::eventTouchBegan(Touch&) {
-    if (!gameStart_) {
+    if (!gameStart) {
         startGame();
         return false;
     }

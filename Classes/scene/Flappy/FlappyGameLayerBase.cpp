@@ -106,7 +106,7 @@ bool FlappyGameLayerBase::eventTouchBegan(engine::Touch&) {
     if (!enableTouch_) {
         return false;
     }
-    if (!gameStart_) {
+    if (!gameStart) {
         startGame();
     }
     if (hero_->getDead()) {

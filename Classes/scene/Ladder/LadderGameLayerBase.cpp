@@ -57,7 +57,7 @@ void LadderGameLayerBase::initRoleSprite() {
 }
 
 bool LadderGameLayerBase::eventTouchBegan(Touch& touch) {
-    if (!touchEnabled_ || gamePause_) {
+    if (!touchEnabled_ || gamePause) {
         return false;
     }
     dealTouch(touch.location.x < director().visibleSize().width / 2);
@@ -76,7 +76,7 @@ void LadderGameLayerBase::dealTouch(bool left) {
             readyForRolesJump();
         }
     }
-    if (!gameStart_) {
+    if (!gameStart) {
         startGame();
     } else if (!running_) {
         resumeForRole();
@@ -101,7 +101,7 @@ void LadderGameLayerBase::update(float) {
 }
 
 void LadderGameLayerBase::pauseGame() {
-    if (gamePause_) {
+    if (gamePause) {
         return;
     }
     GameLayerBase::pauseGame();

@@ -12,6 +12,7 @@ class ClippingNode;
 class DrawNode;
 class Node;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 class GLViewUtil {
@@ -43,6 +44,13 @@ public:
     /// Blinks `times` times in 0.2 s each, or for ever with kShakeForever.
     void shakeNode(engine::Node* node, int times);
     static constexpr int kShakeForever = -2;
+
+    /// `count` pictures fly out of `centre` by `radius`, slowing and fading, and go; their batch
+    /// circles by `orbit` degrees meanwhile.
+    void blastCircle(engine::Node* parent, const std::string& file, engine::Vec2 centre, float duration,
+                     int count, float radius, int z, float orbit, float scale);
+    /// A copy of the sprite's picture, brightened by `amount` or turned grey.
+    engine::Texture* graylightWithSprite(engine::Sprite* sprite, bool brighten, int amount);
 
     /// A 20-unit line of "gl_line02.png" from `from` to `to`.
     engine::Sprite* drawSolidLine(engine::Node* parent, engine::Vec2 from, engine::Vec2 to, float unused);

@@ -31,7 +31,7 @@ bool GameLayerBase::init(bool addBackground) {
     speedController_ = GameSpeedController::create();
     addChild(speedController_);
     addPauseButton();
-    gameStart_ = gameStop_ = gamePause_ = false;
+    gameStart = gameStop = gamePause = false;
     scoreNode_ = nullptr;
     gameOverCount_ = 0;
     clipNode_ = nullptr;
@@ -40,20 +40,20 @@ bool GameLayerBase::init(bool addBackground) {
 }
 
 void GameLayerBase::startGame() {
-    gameStart_ = true;
+    gameStart = true;
 }
 
 void GameLayerBase::stopGame() {
-    gameStop_ = true;
+    gameStop = true;
 }
 
 void GameLayerBase::pauseGame() {
-    gamePause_ = true;
+    gamePause = true;
     speedController_->setPaused(true);
 }
 
 void GameLayerBase::continueGame() {
-    gamePause_ = false;
+    gamePause = false;
     speedController_->setPaused(false);
 }
 

@@ -50,9 +50,9 @@ public:
     virtual void dealWithPhysicsNode(engine::Node* self, engine::Node* other);
     virtual void dealWithPhysicsNode02(engine::Node* self, engine::Node* other, engine::Vec2 point);
     virtual void eventAccelerate(const engine::Acceleration& acceleration);
-    virtual bool getGameStart() const { return gameStart_; }
-    virtual bool getGameStop() const { return gameStop_; }
-    virtual bool getGamePause() const { return gamePause_; }
+    virtual bool getGameStart() const { return gameStart; }
+    virtual bool getGameStop() const { return gameStop; }
+    virtual bool getGamePause() const { return gamePause; }
     virtual GameSpeedController* getGameSpeedController() const { return speedController_; }
     virtual ScoreNode* getScoreNode() const { return scoreNode_; }
     virtual GLScrollNode* getBaseScrollParent() const { return scrollParent_; }
@@ -83,7 +83,7 @@ public:
     engine::ClippingNode* getClipNode() const { return clipNode_; }
 
 protected:
-    bool gameStart_ = false, gameStop_ = false, gamePause_ = false;
+    bool gameStart = false, gameStop = false, gamePause = false;
 
 private:
     void addTouchListener();

@@ -56,7 +56,7 @@ void TwoThreeGameLayerBase::stopGame() {
 }
 
 bool TwoThreeGameLayerBase::eventTouchBegan(Touch&) {
-    if (!gameStart_) {
+    if (!gameStart) {
         startGame();
         return false;
     }
