@@ -31,6 +31,9 @@ ActionPtr splineTo(float duration, std::vector<Vec2> points, float tension = 0);
 /// Through the start position plus each point.
 ActionPtr splineBy(float duration, std::vector<Vec2> points, float tension = 0);
 ActionPtr place(Vec2 position);
+/// Circles a centre that lies `radius` away, the node starting at `angle` degrees from it
+/// (counter-clockwise from +x); the radius and angle change by their deltas over the time.
+ActionPtr orbitCamera(float duration, float radius, float deltaRadius, float angle, float deltaAngle);
 
 // Look.
 ActionPtr fadeIn(float duration);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <numbers>
 
 #include "engine/actions/Actions.h"
 #include "engine/scene/Node.h"
@@ -123,6 +124,14 @@ ActionPtr bezierBy(float duration, Vec2 c1, Vec2 c2, Vec2 end) {
 
 ActionPtr bezierTo(float duration, Vec2 c1, Vec2 c2, Vec2 end) {
     return pathTo(duration, [=](Vec2 start) { return bezierPath(c1 - start, c2 - start, end - start); });
+}
+
+ActionPtr orbitCamera(float duration, float radius, float deltaRadius, float angle, float deltaAngle) {
+    auto at = [=](float t) {
+        float r = radius + deltaRadius * t, a = (angle + deltaAngle * t) * std::numbers::pi_v<float> / 180;
+        return Vec2{std::cos(a), std::sin(a)} * r;
+    };
+    return path(duration, [at, start = at(0)](float t) { return at(t) - start; });
 }
 
 ActionPtr splineTo(float duration, std::vector<Vec2> points, float tension) {

@@ -49,6 +49,13 @@ public:
     Vec2 velocity() const { return velocity_; }
     void setMass(float mass) { mass_ = mass; }
     float mass() const { return mass_; }
+    // Materials, kept for the games to read: nothing here bounces or slides.
+    void setRestitution(float restitution) { restitution_ = restitution; }
+    float restitution() const { return restitution_; }
+    void setFriction(float friction) { friction_ = friction; }
+    float friction() const { return friction_; }
+    void setDensity(float density) { density_ = density; }
+    float density() const { return density_; }
     void setRotationEnable(bool on) { rotationEnabled_ = on; }
     bool isRotationEnabled() const { return rotationEnabled_; }
 
@@ -86,6 +93,7 @@ private:
     bool dynamic_ = true, gravity_ = true, enabled_ = true, rotationEnabled_ = true;
     Vec2 velocity_;
     float mass_ = 1;
+    float restitution_ = 0, friction_ = 0, density_ = 0;
     int tag_ = 0;
     uint64_t serial_;
 };

@@ -35,6 +35,9 @@ public:
     void flush();
 
     Display* display() const { return display_; }
+    /// True while a clipping stencil is drawn: transparent nodes then draw their geometry too.
+    bool drawingMask() const { return drawingMask_; }
+    void setDrawingMask(bool on) { drawingMask_ = on; }
     Size design() const { return design_; }
     /// Design units to window pixels.
     Affine toWindow() const { return toWindow_; }
@@ -53,6 +56,7 @@ private:
     std::vector<uint16_t> indices_;
     TextureId texture_ = 0;
     Blend blend_ = Blend::Premultiplied;
+    bool drawingMask_ = false;
 };
 
 /// A colour as a vertex value, alpha premultiplied.

@@ -43,11 +43,12 @@ bool SoftwareDisplay::passes(size_t index) const {
     return true;
 }
 
-void SoftwareDisplay::pixel(Image& out, int x, int y, const float (&c)[4], Blend blend) {
+// A mask takes the geometry, or the texels above its threshold: never the vertex colour.
+void SoftwareDisplay::pixel(Image& out, int x, int y, const float (&c)[4], float texelAlpha, Blend blend) {
     size_t index = size_t(y) * out.width + x;
     if (!masks_.empty() && masks_.back().writing && !target_) {
         Mask& m = masks_.back();
-        if (m.threshold >= 1 || c[3] > m.threshold) m.bits[index] = 1;
+        if (m.threshold >= 1 || texelAlpha > m.threshold) m.bits[index] = 1;
         return;
     }
     if (!target_ && !passes(index)) return;
@@ -74,7 +75,7 @@ void SoftwareDisplay::triangle(const Vertex& a, const Vertex& b, const Vertex& c
             float wb = ((c.x - px) * (a.y - py) - (a.x - px) * (c.y - py)) / area;
             float wc = 1 - wa - wb;
             if (wa < 0 || wb < 0 || wc < 0) continue;
-            float colour[4];
+            float colour[4], texelAlpha = 1;
             for (int k = 0; k < 4; ++k)
                 colour[k] = wa * channel(a.rgba, k) + wb * channel(b.rgba, k) + wc * channel(c.rgba, k);
             if (tex) {
@@ -83,9 +84,10 @@ void SoftwareDisplay::triangle(const Vertex& a, const Vertex& b, const Vertex& c
                 int ty = std::clamp(int(v * float(tex->height)), 0, tex->height - 1);
                 const uint8_t* t = tex->at(tx, ty);
                 for (int k = 0; k < 4; ++k) colour[k] *= float(t[k]) / 255;
+                texelAlpha = float(t[3]) / 255;
             }
             // The window's rows are stored from the top; a target's from the bottom, as a GPU's are.
-            pixel(out, x, target_ ? y : out.height - 1 - y, colour, blend);
+            pixel(out, x, target_ ? y : out.height - 1 - y, colour, texelAlpha, blend);
         }
     }
 }

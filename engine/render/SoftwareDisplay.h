@@ -35,7 +35,7 @@ private:
     };
     Image& canvas() { return target_ ? textures_[target_] : window_; }
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c, const Image* texture, Blend blend);
-    void pixel(Image& out, int x, int y, const float (&colour)[4], Blend blend);
+    void pixel(Image& out, int x, int y, const float (&colour)[4], float texelAlpha, Blend blend);
     bool passes(size_t index) const;
     static void clear(Image& image, Color4F colour);
 

@@ -49,7 +49,10 @@ void ClippingNode::draw(Renderer& renderer, const Affine& world) {
     Display* display = renderer.display();
     renderer.flush();
     if (display) display->beginStencil(threshold_);
+    bool outer = renderer.drawingMask();
+    renderer.setDrawingMask(true);
     if (stencil_) renderer.drawTree(stencil_, world);
+    renderer.setDrawingMask(outer);
     renderer.flush();
     if (display) display->useStencil(inverted_);
     inside_ = true;

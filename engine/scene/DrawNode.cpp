@@ -49,11 +49,10 @@ void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F colour) {
 
 void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth, Color4F border) {
     if (points.size() < 2) return;
+    // Transparent shapes are kept: as a clipping stencil they clip by their geometry alone.
     uint32_t c = packColour(fill);
-    if (fill.a > 0) {
-        for (size_t i = 1; i + 1 < points.size(); ++i) triangle(points[0], points[i], points[i + 1], c);
-    }
-    if (borderWidth > 0 && border.a > 0) {
+    for (size_t i = 1; i + 1 < points.size(); ++i) triangle(points[0], points[i], points[i + 1], c);
+    if (borderWidth > 0) {
         for (size_t i = 0; i < points.size(); ++i)
             drawSegment(points[i], points[(i + 1) % points.size()], borderWidth / 2, border);
     }
@@ -64,13 +63,12 @@ void DrawNode::drawSolidRect(Vec2 origin, Vec2 corner, Color4F colour) {
 }
 
 void DrawNode::drawCircle(Vec2 centre, float radius, int segments, float lineWidth, Color4F colour) {
-    std::vector<Vec2> ring;
     segments = std::max(3, segments);
-    for (int i = 0; i < segments; ++i) {
-        float a = 6.2831853f * float(i) / float(segments);
-        ring.push_back(centre + Vec2{std::cos(a), std::sin(a)} * radius);
-    }
-    drawPolygon(ring, Color4F{0, 0, 0, 0}, lineWidth, colour);
+    auto at = [&](int i) {
+        float a = 6.2831853f * float(i % segments) / float(segments);
+        return centre + Vec2{std::cos(a), std::sin(a)} * radius;
+    };
+    for (int i = 0; i < segments; ++i) drawSegment(at(i), at(i + 1), lineWidth / 2, colour);
 }
 
 void DrawNode::clear() {

@@ -1,4 +1,5 @@
 // Shapes drawn in solid colours: dots, thick segments, polygons and circles, kept until cleared.
+// Shapes of any alpha are kept, so that a transparent one still clips as a stencil.
 #pragma once
 
 #include <vector>

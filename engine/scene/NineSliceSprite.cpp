@@ -29,7 +29,7 @@ bool NineSliceSprite::init(const std::string& picture) {
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Affine& world) {
-    if (!frame_ || opacity() == 0) return;
+    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) return;
     Rect r = frame_->rect();
     Size s = contentSize();
     Texture* tex = frame_->texture();

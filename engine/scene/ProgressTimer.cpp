@@ -37,7 +37,7 @@ Vec2 uvAt(const SpriteFrame& frame, Vec2 n) {
 }  // namespace
 
 void ProgressTimer::draw(Renderer& renderer, const Affine& world) {
-    if (!sprite_->frame() || percent_ <= 0 || opacity() == 0) return;
+    if (!sprite_->frame() || percent_ <= 0 || (opacity() == 0 && !renderer.drawingMask())) return;
     type_ == Type::Bar ? drawBar(renderer, world) : drawRadial(renderer, world);
 }
 

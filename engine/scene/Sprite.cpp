@@ -71,7 +71,7 @@ Texture* Sprite::texture() const {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world) {
-    if (!frame_ || opacity() == 0) return;
+    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) return;
     Texture* tex = frame_->texture();
     Size s = contentSize();
     Rect r = frame_->rect();

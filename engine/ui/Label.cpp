@@ -32,16 +32,23 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string&, 
 
 Label* Label::createWithCharMap(const std::string& text, const std::string& picture, int cellWidth,
                                 int cellHeight, char first) {
-    auto* label = engine::create<Label>();
-    label->charMap_ = true;
-    label->cells_ = findPicture(picture);
-    if (!label->cells_) logError("missing picture: {}", picture);
-    label->cellWidth_ = std::max(1, cellWidth);
-    label->cellHeight_ = std::max(1, cellHeight);
-    label->first_ = first;
-    label->text_ = text;
-    label->layout();
+    auto* label = new Label;
+    label->initWithCharMap(text, picture, cellWidth, cellHeight, first);
+    label->autorelease();
     return label;
+}
+
+bool Label::initWithCharMap(const std::string& text, const std::string& picture, int cellWidth,
+                            int cellHeight, char first) {
+    charMap_ = true;
+    cells_ = findPicture(picture);
+    if (!cells_) logError("missing picture: {}", picture);
+    cellWidth_ = std::max(1, cellWidth);
+    cellHeight_ = std::max(1, cellHeight);
+    first_ = first;
+    text_ = text;
+    layout();
+    return true;
 }
 
 void Label::setString(const std::string& text) {
@@ -98,7 +105,7 @@ void Label::layoutCharMap() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& world) {
-    if (opacity() == 0) return;
+    if ((opacity() == 0 && !renderer.drawingMask())) return;
     if (charMap_) return drawCharMap(renderer, world);
     if (!texture_) return;
     Size s = contentSize();

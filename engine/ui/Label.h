@@ -25,6 +25,9 @@ public:
     static Label* createWithCharMap(const std::string& text, const std::string& picture, int cellWidth,
                                     int cellHeight, char first);
     bool init() { return true; }
+    /// The second phase of createWithCharMap, for labels of a class of their own.
+    bool initWithCharMap(const std::string& text, const std::string& picture, int cellWidth, int cellHeight,
+                         char first);
     Label();
 
     void setString(const std::string& text);

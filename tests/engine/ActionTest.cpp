@@ -206,6 +206,18 @@ TEST_F(Actions, JumpAndSplinesFollowTheirCurves) {
     EXPECT_FLOAT_EQ(node->positionX(), 100);
 }
 
+TEST_F(Actions, AnOrbitCirclesItsCentreAndCombinesWithMoves) {
+    node->setPosition(110, 0);  // the centre is at (10, 0), 100 away
+    node->run(orbitCamera(1, 100, 50, 0, 180));
+    node->run(moveBy(1, {0, 20}));
+    h.frames(30);
+    EXPECT_NEAR(node->positionX(), 10, 1e-2);
+    EXPECT_NEAR(node->positionY(), 125 + 10, 1e-2);  // a quarter turn at radius 125
+    h.frames(30);
+    EXPECT_NEAR(node->positionX(), 10 - 150, 1e-2);
+    EXPECT_NEAR(node->positionY(), 20, 1e-2);
+}
+
 TEST_F(Actions, ActionsOfANodeThatIsNotRunningWait) {
     node->run(moveBy(0.5f, {30, 0}));
     node->onExit();

@@ -50,18 +50,51 @@ TEST_F(Pixels, HalfTransparentColoursBlendPremultiplied) {
     EXPECT_NEAR(at(image, 50, 50).r, 127, 2);
 }
 
+// A stencil clips by its geometry whatever its colour or alpha, also fully transparent.
+struct StencilCase {
+    const char* name;
+    Node* (*make)();
+};
+
+const StencilCase kStencils[] = {
+    {"clear rectangle",
+     []() -> Node* {
+         auto* n = DrawNode::create();
+         n->drawSolidRect({0, 0}, {100, 100}, {1, 1, 1, 0});
+         return n;
+     }},
+    {"clear polygon with a border",
+     []() -> Node* {
+         auto* n = DrawNode::create();
+         n->drawPolygon({{0, 0}, {100, 0}, {100, 100}, {0, 100}}, {0, 0, 0, 0}, 2, {1, 1, 1, 0});
+         return n;
+     }},
+    {"invisible node",
+     []() -> Node* {
+         auto* n = DrawNode::create();
+         n->drawSolidRect({0, 0}, {100, 100}, {1, 0, 0, 1});
+         n->setOpacity(0);
+         return n;
+     }},
+    {"faint colour layer",
+     []() -> Node* {
+         return LayerColor::create({0, 0, 0, 3}, 100, 100);
+     }},
+};
+
 TEST_F(Pixels, AClippingNodeShowsItsChildrenInsideItsStencilOnlyOrOutsideWhenInverted) {
-    for (bool inverted : {false, true}) {
-        scene->removeAllChildren();
-        auto* stencil = DrawNode::create();
-        stencil->drawSolidRect({0, 0}, {100, 100}, {0, 0, 0, 0.01f});  // colour and alpha do not matter
-        auto* clip = ClippingNode::create(stencil);
-        clip->setInverted(inverted);
-        clip->addChild(LayerColor::create({255, 0, 0, 255}, 200, 200));
-        scene->addChild(clip);
-        Image image = h.screenshot();
-        EXPECT_EQ(at(image, 50, 50).r, inverted ? 0 : 255) << inverted;
-        EXPECT_EQ(at(image, 150, 150).r, inverted ? 255 : 0) << inverted;
+    for (const StencilCase& c : kStencils) {
+        for (bool inverted : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (inverted ? ", inverted" : ""));
+            scene->removeAllChildren();
+            auto* clip = ClippingNode::create(c.make());
+            clip->setInverted(inverted);
+            clip->addChild(LayerColor::create({255, 0, 0, 255}, 200, 200));
+            scene->addChild(clip);
+            Image image = h.screenshot();
+            EXPECT_EQ(at(image, 50, 50).r, inverted ? 0 : 255);
+            EXPECT_EQ(at(image, 150, 150).r, inverted ? 255 : 0);
+        }
     }
 }
 

@@ -120,6 +120,20 @@ TEST_F(Resources, ACharacterMapDrawsNothingForCharactersItLacks) {
     EXPECT_EQ(label->contentSize(), Size(30, 20));
 }
 
+// A label of the game's own class is built by the same second phase.
+class Digits : public Label {
+public:
+    bool init(const std::string& text) { return initWithCharMap(text, "digits.pvr.ccz", 10, 20, '0'); }
+};
+
+TEST_F(Resources, ALabelSubclassIsACharacterMap) {
+    write("digits.pvr.ccz", pvr(100, 20));
+    Digits* digits = create<Digits>("12x3");
+    EXPECT_EQ(digits->contentSize(), Size(30, 20));
+    digits->setString("1234");
+    EXPECT_EQ(digits->contentSize(), Size(40, 20));
+}
+
 }  // namespace
 
 // The atlases that the asset build writes load with their frames at their picture sizes.
