@@ -4,6 +4,12 @@
 
 #include "engine/core/Director.h"
 
+namespace {
+
+constexpr float kRoundingSlack = 1e-5f;
+
+}  // namespace
+
 bool ORVarSpeedTool::init(engine::Node* target, engine::Speed* speed, float upDuration, float downDuration,
                           float downTarget, float upTarget) {
     target_ = target;
@@ -52,7 +58,8 @@ void ORVarSpeedTool::startRamp(float duration, float target) {
 
 void ORVarSpeedTool::rampStep(float) {
     float next = (speed_ ? speed_->factor() : 0) + step_;
-    bool done = step_ > 0 ? next >= rampTarget_ : next <= rampTarget_;
+    // The steps add up with rounding: the last one may fall short by a hair.
+    bool done = step_ > 0 ? next >= rampTarget_ - kRoundingSlack : next <= rampTarget_ + kRoundingSlack;
     if (done) {
         stopChangeSpeed();
         setSpeed(rampTarget_);

@@ -41,6 +41,12 @@ bool OnRushGameLayerBase::init() {
     return true;
 }
 
+OnRushGameLayerBase::~OnRushGameLayerBase() {
+    if (instance == this) {
+        instance = nullptr;  // nothing may reach a layer that has gone
+    }
+}
+
 void OnRushGameLayerBase::startGame() {
     GameLayerBase::startGame();
     scheduleUpdate();

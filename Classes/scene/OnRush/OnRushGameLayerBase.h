@@ -15,6 +15,8 @@ public:
     /// The running OnRush layer.
     static OnRushGameLayerBase* instance;
 
+    ~OnRushGameLayerBase() override;
+
     using GameLayerBase::init;
     bool init();
 
