@@ -24,16 +24,22 @@ bool loaded() {
 }  // namespace
 
 LadderRun::LadderRun(GameType type, int width, long seed)
-    : game(options(width, seed)), application(TW_BINARY_DIR) {
+    : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
     application.launch();
     engine::seedRandom(seed);
     for (int i = 0; i < 1200 && !loaded(); ++i) {
         game.frames(1);
     }
+    switchTo(SceneType::Home);
     GlobalData::getInstance()->setGameType(type);
     UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(type));
-    SceneManager::getInstance()->gotoScene(SceneType::Game);
-    for (int i = 0; i < 10 && !inGame(); ++i) {
+    switchTo(SceneType::Game);
+}
+
+void LadderRun::switchTo(SceneType type) {
+    engine::Scene* before = engine::director().runningScene();
+    SceneManager::getInstance()->gotoScene(type);
+    for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
         game.frames(1);
     }
 }
@@ -51,11 +57,11 @@ bool LadderRun::gameOver() const {
 }
 
 float LadderRun::width() const {
-    return engine::director().windowSize().width;
+    return engine::director().visibleSize().width;
 }
 
 float LadderRun::height() const {
-    return engine::director().windowSize().height;
+    return engine::director().visibleSize().height;
 }
 
 void LadderRun::followGuidedPath(int frames) {

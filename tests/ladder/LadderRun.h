@@ -6,6 +6,7 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/GameType.h"
+#include "Classes/SceneManager.h"
 #include "Classes/scene/Ladder/LACubeGroup.h"
 #include "Classes/scene/Ladder/LACubeSprite.h"
 #include "Classes/scene/Ladder/LARoleSprite.h"
@@ -33,4 +34,7 @@ public:
 
     harness::Harness game;
     GameApplication application;
+
+private:
+    void switchTo(SceneType type);
 };

@@ -89,7 +89,7 @@ TEST(LadderProps, FillingHolesLeavesEveryCubeOfTheRowsNormal) {
     // The heroes' newest row right above the lowest: the spread of the delays has no span.
     LARoleSprite::s_vPathDatas.back().row = cubes->getFirstGlRow() + 1;
     LAFillAllEmptyPropNode::s_activate(cubes->getLastGlRow());
-    run.game.frames(60);
+    run.game.frames(60 * 6);  // the top row appears 29 x 0.1875 s late
     for (int row = 1; row <= cubes->getLastGlRow(); ++row) {
         for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
             LACubeSprite* cube = cubes->getCubeSprite(row, column);

@@ -82,10 +82,10 @@ Observation Session::observe() const {
 }
 
 float Session::width() const {
-    return engine::director().windowSize().width;
+    return engine::director().visibleSize().width;
 }
 float Session::height() const {
-    return engine::director().windowSize().height;
+    return engine::director().visibleSize().height;
 }
 
 }  // namespace autoplay

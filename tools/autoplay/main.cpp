@@ -14,7 +14,7 @@ namespace {
 std::string resourceRoot() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string() : exe.parent_path().parent_path().string();
+    return error ? std::string("res") : (exe.parent_path().parent_path() / "res").string();
 }
 
 bool parseSize(const std::string& text, autoplay::SessionOptions& options) {

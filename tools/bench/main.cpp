@@ -1,3 +1,4 @@
+// bench: the table of frame times of every screen and game (see Table.h).
 // bench --sprites N: the mean time of a frame that moves and turns N sprites of 64 x 64
 // pixels from one texture in a 540 x 960 window, driver included and without vertical
 // sync; also the engine's own share of it, before the driver takes over.
@@ -7,10 +8,12 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
 #include "tools/bench/SpriteField.h"
+#include "tools/bench/Table.h"
 
 namespace {
 
@@ -84,13 +87,22 @@ int runSprites(int count) {
 
 }  // namespace
 
+/// res/ and bin/ lie side by side, wherever the program is run from.
+static std::string buildRoot() {
+    std::error_code error;
+    auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string(".") : exe.parent_path().parent_path().string();
+}
+
 int main(int argc, char** argv) {
-    CLI::App app{"Frame times of the renderer.", "bench"};
+    CLI::App app{"Frame times of the screens and games, or of the renderer alone.", "bench"};
     int sprites = 0;
     app.add_option("--sprites", sprites, "moves and turns this many 64x64 sprites from one texture")
-        ->required()
         ->check(CLI::Range(1, 1000000));
     CLI11_PARSE(app, argc, argv);
+    if (sprites == 0) {
+        return bench::printTable({.resourceRoot = buildRoot()});
+    }
     int status = runSprites(sprites);
     SDL_Quit();
     return status;

@@ -54,7 +54,7 @@ void LADropCubeQueue::updateDropCubeSprite(float) {
 }
 
 void LADropCubeQueue::dropObject(Node* node, std::function<void()> done) {
-    float height = director().windowSize().height;
+    float height = director().visibleSize().height;
     FiniteTimeAction* fall = VKMoveVarBy::create(kDropTime, {0, -height}, VarType::Accelerate);
     node->run(done ? sequence(fall, call(std::move(done))) : fall);
 }

@@ -22,7 +22,7 @@ LALogicUtil* LALogicUtil::getInstance() {
 }
 
 Vec2 LALogicUtil::getCubePosition(int row, int column) const {
-    float width = engine::director().windowSize().width;
+    float width = engine::director().visibleSize().width;
     float x = width / 2 - float(rowLength(row) - 1) * (kCubeSpacing / 2) + float(column) * kCubeSpacing;
     return {x, float(row) * kRowHeight + kFirstRowY};
 }

@@ -60,7 +60,7 @@ bool LadderGameLayerBase::eventTouchBegan(Touch& touch) {
     if (!touchEnabled_ || gamePause_) {
         return false;
     }
-    dealTouch(touch.location.x < director().windowSize().width / 2);
+    dealTouch(touch.location.x < director().visibleSize().width / 2);
     return true;
 }
 

@@ -1,0 +1,224 @@
+#include "tools/bench/Table.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <sstream>
+#include <vector>
+
+#include "Classes/GameApplication.h"
+#include "Classes/GlobalData.h"
+#include "Classes/SceneManager.h"
+#include "Classes/util/UserData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "tests/support/Harness.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60;
+constexpr int kIdleFrames = 240;
+constexpr int kLoadingFrames = 60 * 20;
+constexpr int kSwitchFrames = 10;
+constexpr int kAfterRunFrames = 60 * 10;  // enough for the hero to fall and the round to end
+
+double threadMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+struct Row {
+    std::string name;
+    std::vector<double> frames;  // ms
+    int drawCalls = 0;           // the most in one frame
+    double buildMs = 0;
+};
+
+double percentile(std::vector<double> values, double p) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::sort(values.begin(), values.end());
+    size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    return values[index];
+}
+
+SceneType sceneType() {
+    return SceneManager::getInstance()->getSceneType();
+}
+
+class Bench {
+public:
+    explicit Bench(const TableOptions& options)
+        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot + "/res") {}
+
+    int run() {
+        engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        launch();
+        measureIdle("first page");
+        switchTo("home grid", [] { SceneManager::getInstance()->gotoScene(SceneType::Home); });
+        for (int type : {0, 48}) {
+            playGame(type);
+        }
+        print();
+        engine::setLogSink({});
+        return 0;
+    }
+
+private:
+    static harness::Options harnessOptions(const TableOptions& options) {
+        harness::Options result;
+        result.width = options.width;
+        result.height = options.height;
+        result.seed = options.seed;
+        result.draw = true;
+        return result;
+    }
+
+    /// One frame, timed and counted into the row.
+    double frame(Row& row) {
+        double start = threadMs();
+        harness_.frames(1);
+        double spent = threadMs() - start;
+        row.frames.push_back(spent);
+        row.drawCalls = std::max(row.drawCalls, harness_.display().drawCalls());
+        return spent;
+    }
+
+    void launch() {
+        Row loading{"loading", {}};
+        double start = threadMs();
+        application_.launch();
+        engine::seedRandom(options_.seed);
+        double clock = threadMs() - start;
+        for (int i = 0; i < kLoadingFrames && sceneType() != SceneType::FirstPage; ++i) {
+            clock += std::max(kFrameMs, frame(loading));  // the display paces the frames
+        }
+        launchMs_ = clock;
+        rows_.push_back(loading);
+    }
+
+    void measureIdle(const std::string& name) {
+        Row row{name, {}};
+        for (int i = 0; i < kIdleFrames; ++i) {
+            frame(row);
+        }
+        rows_.push_back(row);
+    }
+
+    /// The frames that take the switch are the scene's build; then it runs idle.
+    Row& beginSwitch(const std::string& name, const std::function<void()>& ask) {
+        rows_.push_back({name, {}});
+        Row& row = rows_.back();
+        engine::Scene* before = engine::director().runningScene();
+        ask();
+        Row switching;
+        for (int i = 0; i < kSwitchFrames && engine::director().runningScene() == before; ++i) {
+            row.buildMs = std::max(row.buildMs, frame(switching));
+        }
+        return row;
+    }
+
+    void switchTo(const std::string& name, const std::function<void()>& ask) {
+        Row& row = beginSwitch(name, ask);
+        for (int i = 0; i < kIdleFrames; ++i) {
+            frame(row);
+        }
+    }
+
+    void playGame(int type) {
+        std::string script = autoplayScript(type);
+        Row& row = beginSwitch(gameName(type), [type] {
+            GlobalData::getInstance()->setGameType(static_cast<GameType>(type));
+            UserData::getInstance()->setValue(UserDataType::LastGameType, type);
+            SceneManager::getInstance()->gotoScene(SceneType::Game);
+        });
+        size_t game = rows_.size() - 1;
+        play(script, row);
+        for (int i = 0; i < kAfterRunFrames && sceneType() == SceneType::Game; ++i) {
+            frame(rows_[game]);
+        }
+        if (sceneType() == SceneType::GameOver && !gameOverMeasured_) {
+            gameOverMeasured_ = true;
+            measureIdle("game over");
+        }
+        SceneManager::getInstance()->gotoScene(SceneType::Home);
+        Row discard;
+        for (int i = 0; i < kSwitchFrames; ++i) {
+            frame(discard);
+        }
+    }
+
+    static std::string gameName(int type) { return type == 0 ? "ladder" : "ladder (manual)"; }
+
+    std::string autoplayScript(int type) const {
+        std::string command = options_.resourceRoot + "/bin/autoplay " + std::to_string(type) + " --seed " +
+                              std::to_string(options_.seed) + " --size " + std::to_string(options_.width) +
+                              "x" + std::to_string(options_.height) + " 2>/dev/null";
+        std::string script;
+        if (FILE* pipe = popen(command.c_str(), "r")) {
+            char buffer[4096];
+            for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) {
+                script.append(buffer, n);
+            }
+            pclose(pipe);
+        }
+        return script;
+    }
+
+    /// The touches and waits of a drive script; its `game` line has been played already.
+    void play(const std::string& script, Row& row) {
+        std::istringstream lines(script);
+        std::string command;
+        while (lines >> command) {
+            float x = 0, y = 0;
+            int frames = 0;
+            if (command == "wait" && lines >> frames) {
+                for (int i = 0; i < frames; ++i) {
+                    frame(row);
+                }
+            } else if ((command == "down" || command == "up" || command == "move") && lines >> x >> y) {
+                command == "down" ? harness_.down(x, y)
+                : command == "up" ? harness_.up(x, y)
+                                  : harness_.move(x, y);
+            } else {
+                std::getline(lines, command);
+            }
+        }
+    }
+
+    void print() const {
+        std::printf("%-18s %9s %9s %9s %6s %9s\n", "screen", "median", "p99", "worst", "draws", "build");
+        for (const Row& row : rows_) {
+            std::printf("%-18s %7.3fms %7.3fms %7.3fms %6d %7.2fms\n", row.name.c_str(),
+                        percentile(row.frames, 0.5), percentile(row.frames, 0.99), percentile(row.frames, 1),
+                        row.drawCalls, row.buildMs);
+        }
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("launch to first page %.0f ms\npeak memory %.1f MB\n", launchMs_,
+                    double(usage.ru_maxrss) / 1024);
+    }
+
+    TableOptions options_;
+    harness::Harness harness_;
+    GameApplication application_;
+    std::deque<Row> rows_;
+    double launchMs_ = 0;
+    bool gameOverMeasured_ = false;
+};
+
+}  // namespace
+
+int printTable(const TableOptions& options) {
+    return Bench(options).run();
+}
+
+}  // namespace bench
