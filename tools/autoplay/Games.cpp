@@ -10,6 +10,7 @@ const std::vector<GameEntry>& games() {
     static const std::vector<GameEntry> table = {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
+        {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint},
     };
     return table;
 }

@@ -24,5 +24,7 @@ const GameEntry* findGame(int type);
 
 /// The Ladder's hint: towards the side from which the staircase goes on.
 void ladderHint(std::vector<Move>& moves);
+/// OnRush's hint: run on, turn back for a run-up, never tap while braking.
+void onRushHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
