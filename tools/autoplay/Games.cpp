@@ -11,6 +11,7 @@ const std::vector<GameEntry>& games() {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint},
+        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr},
     };
     return table;
 }

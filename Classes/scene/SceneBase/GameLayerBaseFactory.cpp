@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
+#include "Classes/scene/MrJump/MrJumpGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 
@@ -34,6 +35,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Ladder, []() -> GameLayerBase* { return LadderGameLayerBase::create(true); }},
     LayerRow{GameType::LadderManual, []() -> GameLayerBase* { return LadderGameLayerBase::create(false); }},
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
+    LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
 };
 
 }  // namespace
