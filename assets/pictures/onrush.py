@@ -169,12 +169,13 @@ def tile():
     for k in range(3):
         x = 262 + k * 36
         inner.append(path(line_d([(x, 300), (x + 36, 300), (x + 18, 262)]), fill=style.KILLS, width=5))
-    inner.append(strokes([[(190, 38), (150, 150)]], 7, color=PALE_INK))
-    ball = f'<g transform="translate(92,112) scale(0.24)">{_ball_markup()}</g>'
+    inner.append(strokes([[(176, 62), (236, 132)]], 8, color=PALE_INK))
+    inner.append(path(smooth_d(ellipse_pts(176, 62, 10, 10, 10)), fill=style.EARTH, width=5))
+    ball = f'<g transform="translate(196,110) scale(0.24)">{_ball_markup()}</g>'
     inner.append(ball)
     hero = figure(HEROES[0], run_frame(3), "logo_or")
-    inner.append(f'<g transform="translate(94,194) scale(0.48)">{hero}</g>')
-    inner.append(strokes([[(70, 250), (40, 250)], [(76, 270), (30, 270)], [(70, 290), (46, 290)]], 5,
+    inner.append(f'<g transform="translate(40,180) scale(0.58)">{hero}</g>')
+    inner.append(strokes([[(44, 230), (14, 230)], [(48, 252), (4, 252)], [(44, 274), (20, 274)]], 5,
                          opacity=0.5))
     c.add(f"<g {clip}>", *inner, "</g>", path(card, fill="none", width=7))
     return c.svg()

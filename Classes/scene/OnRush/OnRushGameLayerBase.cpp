@@ -24,9 +24,7 @@ bool OnRushGameLayerBase::init() {
     addSunLight();
     sceneParent_ = ORSceneNode::create();
     addChild(sceneParent_);
-    GLGameView* view = GLGameView::create();
-    view->addCloud();
-    sceneParent_->addChild(view);
+    initWallViews();
     groundGroup_ = ORGroundGroup::create();
     sceneParent_->addChild(groundGroup_, kGroundZ);
     obstacleGroup_ = ORObstacleGroup::create(groundGroup_);
@@ -45,6 +43,13 @@ OnRushGameLayerBase::~OnRushGameLayerBase() {
     if (instance == this) {
         instance = nullptr;  // nothing may reach a layer that has gone
     }
+}
+
+void OnRushGameLayerBase::initWallViews() {
+    // The clouds behind the run; the wall of upright lines is left out.
+    GLGameView* view = GLGameView::create();
+    view->addCloud();
+    sceneParent_->addChild(view);
 }
 
 void OnRushGameLayerBase::startGame() {

@@ -26,6 +26,8 @@ public:
     virtual ORRoleSprite* getRoleSprite() const { return roleSprite_; }
     virtual ORWallViews* getWallViews() const { return nullptr; }
 
+    /// The view behind the world: clouds.
+    void initWallViews();
     void startGame() override;
     void stopGame() override;
     void pauseGame() override;
