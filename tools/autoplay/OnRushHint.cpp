@@ -67,14 +67,36 @@ bool passesAhead(bool tapNow) {
     return WIFEXITED(status) && WEXITSTATUS(status) == kPassed;
 }
 
-bool tapFirst(const ORRoleSprite& runner) {
+/// A rollout without input that got past the obstacle holds for as long as no tap comes and
+/// that obstacle has not been passed: the game is deterministic.
+struct KnownPass {
+    const OnRushGameLayerBase* layer = nullptr;
+    int score = -1;
+};
+KnownPass knownPass;
+
+bool runsPast(const OnRushGameLayerBase& layer) {
+    int score = layer.getScoreNode()->getCurrentScore();
+    if (knownPass.layer == &layer && knownPass.score == score) {
+        return true;
+    }
+    bool passes = passesAhead(false);
+    knownPass = passes ? KnownPass{&layer, score} : KnownPass{};
+    return passes;
+}
+
+bool tapFirst(const OnRushGameLayerBase& layer) {
     using State = ORRoleSprite::RunState;
+    const ORRoleSprite& runner = *layer.getRoleSprite();
     float v = runner.getVelocity();
+    if (runner.getRunState() != State::Right) {
+        knownPass = {};
+    }
     switch (runner.getRunState()) {
         case State::NotStarted:
             return true;
         case State::Right:
-            return v >= 0 && !passesAhead(false);
+            return v >= 0 && !runsPast(layer);
         case State::Left:
             if (v > 0) {
                 return false;  // still braking
@@ -91,7 +113,7 @@ void onRushHint(std::vector<Move>& moves) {
     if (!layer || !layer->getRoleSprite() || !layer->getScoreNode() || moves.size() < 2 || !alive(*layer)) {
         return;
     }
-    if (tapFirst(*layer->getRoleSprite())) {
+    if (tapFirst(*layer)) {
         std::swap(moves[0], moves[1]);
     }
 }
