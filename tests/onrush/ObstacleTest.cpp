@@ -5,6 +5,7 @@
 #include <set>
 
 #include "Classes/SceneManager.h"
+#include "Classes/scene/OnRush/ORObstaclePhysicsSprite.h"
 #include "Classes/scene/OnRush/ORObstacleSpriteManager.h"
 #include "Classes/scene/OnRush/ORSceneNode.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
@@ -151,6 +152,42 @@ TEST(OnRushGameLayerBase, AReplayStartsRunningWithoutATap) {
     ASSERT_TRUE(run.inGame());
     EXPECT_EQ(run.runner()->getRunState(), ORRoleSprite::RunState::Right);
     EXPECT_EQ(run.layer()->getGuideLayer(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+/// The first deadly part under an obstacle, depth first.
+ORObstaclePhysicsSprite* firstPart(engine::Node* node) {
+    for (engine::Node* child : node->children()) {
+        if (auto* part = dynamic_cast<ORObstaclePhysicsSprite*>(child)) {
+            return part;
+        }
+        if (ORObstaclePhysicsSprite* part = firstPart(child)) {
+            return part;
+        }
+    }
+    return nullptr;
+}
+
+TEST(ORObstaclePhysicsSprite, EveryKindsDeadlyPartKillsTheRunnerOnContact) {
+    for (T type : {T::SwingBall, T::CircleBall, T::Punch, T::Punch02, T::Fan, T::Sword, T::Thorn,
+                   T::BounceBall, T::ExpandBall, T::Laser}) {
+        OnRushRun run;
+        ORObstacleSprite* obstacle = run.place(type, 2);
+        run.tap();
+        run.runner()->stopMoveAction();
+        ORObstaclePhysicsSprite* part = firstPart(obstacle);
+        ASSERT_NE(part, nullptr) << int(type);
+        EXPECT_EQ(part->tag(), ORObstaclePhysicsSprite::kPartTag);
+        engine::Size size = part->contentSize();
+        engine::Vec2 centre = part->convertToWorld({size.width / 2, size.height / 2});
+        engine::Node* world = run.layer()->getSceneParent();
+        run.runner()->setPosition(world->convertToLocal(centre) - engine::Vec2{0, ORRoleSprite::kHeight / 2});
+        run.game.frames(2);
+        EXPECT_TRUE(run.runner()->getDead()) << int(type);
+    }
 }
 
 }  // namespace
