@@ -57,7 +57,7 @@ void GameApplication::setSearchPaths() const {
     if (!resourceRoot_.empty()) {
         std::string root = resourceRoot_.back() == '/' ? resourceRoot_ : resourceRoot_ + '/';
         for (std::string& path : paths) {
-            path = root + path;
+            path.insert(0, root);
         }
     }
     engine::files().setSearchPaths(std::move(paths));

@@ -10,7 +10,7 @@
 class GlobalData {
 public:
     static GlobalData* getInstance();
-    virtual ~GlobalData() = default;
+    virtual ~GlobalData();
 
     /// Not persisted here: the home screens persist the player's choice themselves.
     virtual GameType getGameType();

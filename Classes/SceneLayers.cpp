@@ -19,7 +19,8 @@ engine::Layer* createSceneLayer(SceneType type) {
         case SceneType::Home:
             return TarvelHomeLayer02::create();
         case SceneType::Game:
-            return GameLayerBaseFactory::getInstance()->createGameLayerBase(GlobalData::getInstance()->getGameType());
+            return GameLayerBaseFactory::getInstance()->createGameLayerBase(
+                GlobalData::getInstance()->getGameType());
         case SceneType::GameOver:
             return GameOverLayer::create();
         default:

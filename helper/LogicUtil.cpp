@@ -19,7 +19,7 @@ std::string dateAt(int64_t ms) {
     std::time_t seconds = std::time_t(ms / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
-    char text[16];
+    char text[40];  // room for any int year, so nothing is cut
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     return text;
 }

@@ -94,7 +94,7 @@ void GameOverLayer::initScore() {
     bestPicture_->setAnchor({0, 0.5f});
     bestPicture_->setPosition({window().width / 2 - kBestHalfGap, window().height / 2 - kBestDrop});
     addChild(bestPicture_);
-    bestLabel_ = VKLabel::create(VKLabelType::White, kBestHeight);
+    bestLabel_ = VKLabel::create(VKLabelType::Black, kBestHeight);
     bestLabel_->setAnchor({0, 0.5f});
     bestLabel_->setPosition({window().width / 2 + kBestHalfGap, window().height / 2 - kBestDrop});
     addChild(bestLabel_);

@@ -2,6 +2,7 @@
 
 #include "Classes/DorvinInfoManager.h"
 #include "Classes/MusicManager.h"
+#include "Classes/scene/HeroPurchaseRecord.h"
 #include "Classes/scene/SceneBase/GLCoinEvents.h"
 #include "Classes/scene/SceneBase/VKLabel.h"
 #include "Classes/util/UserData.h"
@@ -9,7 +10,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 #include "engine/input/NotificationCenter.h"
-#include "engine/io/KeyValueStore.h"
 #include "engine/scene/Sprite.h"
 
 namespace {
@@ -21,11 +21,6 @@ constexpr float kPriceLeftOfThird = 50;  // the price's centre, left of two thir
 constexpr float kCounterInset = 60;      // the coin counter's corner, from the window's top right
 constexpr float kCoinInterval = 0.1f;
 constexpr float kFlightTime = 0.3f;
-
-/// Sets the coins in memory only: the purchase makes them durable with the unlock, in one flush.
-void setCoinsUnflushed(int coins) {
-    engine::keyValueStore().setInt(UserData::getInstance()->getmodelByType(UserDataType::Coins).key, coins);
-}
 
 int coins() {
     return UserData::getInstance()->getValue(UserDataType::Coins);
@@ -85,34 +80,37 @@ void HeroCoinBtn::startMinusCoin() {
     }
     busy_ = true;
     coinsBefore_ = coins();
+    HeroPurchaseRecord::begin(heroId_, coinsBefore_);
     blocker_ = QDDialog::create();
     blocker_->runEnter(EnterType::Immediately);
     std::vector<int> shares = coinShares(price_);
     share_ = shares.front();
-    engine::Size window = engine::director().visibleSize();
-    engine::Vec2 start = convertToLocal({window.width - kCounterInset, window.height - kCounterInset});
     for (size_t k = 0; k < shares.size(); ++k) {
-        int amount = shares[k];
-        auto* flying = engine::Sprite::create("gl_ui_coin.png");
-        flying->setPosition(start);
-        addChild(flying);
-        bool last = k + 1 == shares.size();
-        flying->run(engine::sequence(
-            engine::delay(kCoinInterval * float(k)), engine::call([this, amount] { minusUserCoins(amount); }),
-            engine::moveTo(kFlightTime, coin_->position()), engine::call([this, amount, flying, last] {
-                minusBtnCoins(amount, flying);  // drops this coin's actions, so the end comes here
-                if (last) {
-                    finishPurchase();
-                }
-            })));
+        flyCoin(int(k), shares[k], k + 1 == shares.size());
     }
+}
+
+void HeroCoinBtn::flyCoin(int k, int amount, bool last) {
+    engine::Size window = engine::director().visibleSize();
+    auto* flying = engine::Sprite::create("gl_ui_coin.png");
+    flying->setPosition(convertToLocal({window.width - kCounterInset, window.height - kCounterInset}));
+    addChild(flying);
+    auto arrive = [this, amount, flying, last] {
+        minusBtnCoins(amount, flying);  // drops this coin's actions, so the end comes here
+        if (last) {
+            finishPurchase();
+        }
+    };
+    flying->run(engine::sequence(engine::delay(kCoinInterval * float(k)),
+                                 engine::call([this, amount] { minusUserCoins(amount); }),
+                                 engine::moveTo(kFlightTime, coin_->position()), engine::call(arrive)));
 }
 
 void HeroCoinBtn::minusUserCoins(int amount) {
     if (!busy_) {
         return;
     }
-    setCoinsUnflushed(coins() - amount);
+    HeroPurchaseRecord::pay(amount);
     engine::NotificationCenter::instance().post(kCoinChangedEvent);
 }
 
@@ -128,8 +126,9 @@ void HeroCoinBtn::finishPurchase() {
         return;
     }
     busy_ = false;
-    setCoinsUnflushed(coinsBefore_ - DorvinInfoManager::getInstance()->heroes[heroId_].price);
-    DorvinInfoManager::getInstance()->unlockHero(heroId_);  // flushes the coins and the unlock together
+    HeroPurchaseRecord::complete(heroId_, coinsBefore_,
+                                 DorvinInfoManager::getInstance()->heroes[heroId_].price);
+    DorvinInfoManager::getInstance()->unlockHero(heroId_);  // makes it current
     engine::NotificationCenter::instance().post(kCoinChangedEvent);
     if (blocker_) {
         blocker_->removeFromParent();

@@ -1,7 +1,7 @@
 // The price button of a locked hero. Buying flies coins from the coin counter to the button,
 // the counter falling and the price counting down in steps, then unlocks and selects the
-// hero. The purchase is kept whole: the coins and the unlock become durable together at its
-// end, and a purchase cut short by leaving the screen completes at once.
+// hero. The purchase is kept whole (HeroPurchaseRecord); one cut short by leaving the screen
+// completes at once.
 #pragma once
 
 #include <vector>
@@ -33,6 +33,8 @@ public:
     static std::vector<int> coinShares(int price);
 
 private:
+    /// Coin k leaves the counter 0.1 k s from now, carrying `amount`.
+    void flyCoin(int k, int amount, bool last);
     void finishPurchase();
 
     int price_ = 0;

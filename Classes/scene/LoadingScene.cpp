@@ -7,6 +7,7 @@
 #include "Classes/GlobalData.h"
 #include "Classes/MusicManager.h"
 #include "Classes/SceneManager.h"
+#include "Classes/scene/HeroPurchaseRecord.h"
 #include "Classes/scene/LoadingLogo.h"
 #include "Classes/util/Language.h"
 #include "engine/core/Director.h"
@@ -37,6 +38,7 @@ int atlasOfStep(int step, Language language) {
 }  // namespace
 
 bool LoadingScene::init() {
+    HeroPurchaseRecord::settleInterrupted();
     engine::Size window = engine::director().visibleSize();
     firstBackground_ = engine::Sprite::create("loading_bg.png");
     engine::Size picture = firstBackground_->contentSize();

@@ -29,6 +29,10 @@ std::string titleOf(GameType type) {
     return GameInfoManager::getInstance()->gameInfos[type].title;
 }
 
+float canvasScale() {
+    return engine::director().visibleSize().width / kCanvasWidth;
+}
+
 std::string pictureOf(GameType type) {
     if (type == kLetterTileType) {
         return "logo_mail.png";
@@ -40,37 +44,45 @@ std::string pictureOf(GameType type) {
 
 bool LogoNode::initWithGameType(GameType type, float width) {
     gameType_ = type;
-    engine::Size window = engine::director().visibleSize();
-    float s = width / (window.width * 0.5f);
     auto* logo = GLSPrite::create(pictureOf(type));
-    logo->setPosition({0, 0});
     if (logo->contentSize().width > 0) {
         logo->setScale(width / logo->contentSize().width);
     }
     addChild(logo);
-    engine::Size tile = logo->getFactSize(false);
-    setContentSize(tile);
-
-    RemarkStar* stars = RemarkStar::create(type);
-    stars->setPosition({0, tile.height * 0.5f + kStarsAbove});
-    stars->setScale(window.width / kCanvasWidth * kStarScale * s);
-    addChild(stars);
-
-    float t = s * window.width / kCanvasWidth;
-    engine::Label* title = createScreenText(titleOf(type), kTitleSize);
-    title->setScale(t);
-    title->setPosition({0, -tile.height * 0.5f - kTitleGap * t - title->contentSize().height * 0.5f * t});
-    addChild(title);
-
+    setContentSize(logo->getFactSize(false));
+    float s = width / (engine::director().visibleSize().width * 0.5f);
+    addStars(s);
+    engine::Label* title = addTitle(s);
     if (type != kLetterTileType &&
         UserData::getInstance()->getGameObjectValue(type, GameObjectType::Entered) == 0) {
-        auto* dot = engine::Sprite::create("home_dot.png");
-        dot->setPosition(
-            {title->positionX() + title->contentSize().width * 0.5f * t + kDotGap, title->positionY()});
-        dot->setScale(std::sqrt(s) * kDotScale);
-        addChild(dot);
+        addDot(title, s);
     }
     return true;
+}
+
+void LogoNode::addStars(float s) {
+    RemarkStar* stars = RemarkStar::create(gameType_);
+    stars->setPosition({0, contentSize().height * 0.5f + kStarsAbove});
+    stars->setScale(canvasScale() * kStarScale * s);
+    addChild(stars);
+}
+
+engine::Label* LogoNode::addTitle(float s) {
+    float t = s * canvasScale();
+    engine::Label* title = createScreenText(titleOf(gameType_), kTitleSize);
+    title->setScale(t);
+    title->setPosition(
+        {0, -contentSize().height * 0.5f - kTitleGap * t - title->contentSize().height * 0.5f * t});
+    addChild(title);
+    return title;
+}
+
+void LogoNode::addDot(engine::Label* title, float s) {
+    auto* dot = engine::Sprite::create("home_dot.png");
+    float titleRight = title->positionX() + title->contentSize().width * 0.5f * title->scaleX();
+    dot->setPosition({titleRight + kDotGap, title->positionY()});
+    dot->setScale(std::sqrt(s) * kDotScale);
+    addChild(dot);
 }
 
 void LogoNode::activate() {

@@ -5,6 +5,10 @@
 #include "Classes/GameType.h"
 #include "Classes/view/ScrollNode.h"
 
+namespace engine {
+class Label;
+}
+
 /// The letter tile of the carousel home; it has no registry row.
 inline constexpr GameType kLetterTileType = static_cast<GameType>(10000);
 
@@ -20,5 +24,9 @@ public:
     virtual GameType getGameType() { return gameType_; }
 
 private:
+    void addStars(float s);
+    engine::Label* addTitle(float s);
+    void addDot(engine::Label* title, float s);
+
     GameType gameType_ = GameType::None;
 };

@@ -46,12 +46,14 @@ ButtonGenerator* ButtonGenerator::getInstance() {
 }
 
 VKScaleButton* ButtonGenerator::getThemeButton() {
-    return button("btn_theme.png", [] { AvatarLayer::create(AvatorType::CurrentHero)->runEnter(EnterType::Immediately); });
+    return button("btn_theme.png",
+                  [] { AvatarLayer::create(AvatorType::CurrentHero)->runEnter(EnterType::Immediately); });
 }
 
 VKScaleButton* ButtonGenerator::getBackButton() {
     return button("btn_back.png", [] {
-        goTo(SceneManager::getInstance()->getSceneType() == SceneType::Home ? SceneType::FirstPage : SceneType::Home);
+        goTo(SceneManager::getInstance()->getSceneType() == SceneType::Home ? SceneType::FirstPage
+                                                                            : SceneType::Home);
     });
 }
 
@@ -78,8 +80,9 @@ VKScaleButton* ButtonGenerator::getAgainButton() {
 
 VKScaleButton* ButtonGenerator::getGlobalShareButton() {
     return button("btn_share.png", [] {
-        std::string text = chinese() ? "图布维克，魔性手游，欲罢不能~~~"
-                                     : std::string("I am playing \"Tumblewick\". Do you want to join me? ") + kStorePage;
+        std::string text =
+            chinese() ? "图布维克，魔性手游，欲罢不能~~~"
+                      : std::string("I am playing \"Tumblewick\". Do you want to join me? ") + kStorePage;
         PlatformUtil::getInstance()->share(text, kShareIcon);
     });
 }
@@ -101,9 +104,9 @@ VKScaleButton* ButtonGenerator::getSocialButton() {
 }
 
 engine::MenuItemSprite* ButtonGenerator::getVideoButton() {
-    engine::MenuItemSprite* item =
-        engine::MenuItemSprite::create(engine::Sprite::create("btn_video.png"), engine::Sprite::create("btn_video.png"),
-                                       [](engine::MenuItem*) { PlatformUtil::getInstance()->readyShowVideoAD(VKVideoType::Coins); });
+    engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+        engine::Sprite::create("btn_video.png"), engine::Sprite::create("btn_video.png"),
+        [](engine::MenuItem*) { PlatformUtil::getInstance()->readyShowVideoAD(VKVideoType::Coins); });
     engine::Node* price = engine::Node::create();
     price->setPosition(item->contentSize().width * 0.5f, item->contentSize().height + 60);
     VKLabel* label = VKLabel::create(VKLabelType::Black, 60);
@@ -123,8 +126,9 @@ VKScaleButton* ButtonGenerator::getShareButton(const std::string& title, const s
         std::string text = static_cast<VKScaleButton*>(item)->getTagString();
         PlatformUtil::getInstance()->share(text, chinese() ? kShareIcon : "capture.jpg");
     });
-    share->setTagString(chinese() ? std::string("《图布维克》我在#") + title + "#中获得了" + score + "分，一起来玩吗？"
-                                  : "Great！I just made " + score + " points playing \"" + title + "\"! " + kStorePage);
+    share->setTagString(
+        chinese() ? std::string("《图布维克》我在#") + title + "#中获得了" + score + "分，一起来玩吗？"
+                  : "Great！I just made " + score + " points playing \"" + title + "\"! " + kStorePage);
     return share;
 }
 

@@ -20,13 +20,14 @@ engine::Size window() {
 }  // namespace
 
 void QDDialog::onEnter() {
-    engine::Layer::onEnter();  // not BaseLayer's: a dialog takes no back key
+    // Not BaseLayer's: a dialog takes no back key.
+    engine::Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call)
     listener_ = engine::director().events().addTouchListener(this, true);
     listener_->onBegan = [this](engine::Touch& touch) { return onTouchBegan(touch); };
 }
 
 void QDDialog::onExit() {
-    engine::Layer::onExit();
+    engine::Layer::onExit();  // NOLINT(bugprone-parent-virtual-call)
     engine::director().events().removeAll(this);
     listener_.reset();
 }

@@ -107,6 +107,9 @@ void ScrollSelectLayer::touchEnded(engine::Touch& touch) {
 }
 
 void ScrollSelectLayer::adjustScrollView(float dx) {
+    if (int(gap_) == 0) {
+        return;  // items less than a unit apart have no place to snap to
+    }
     scrolling_ = true;
     container_->stopAllActions();
     float x0 = contentOffset().x;

@@ -39,8 +39,16 @@ void Director::reset() {
     AutoreleasePool::current().drain();
     timeScale_ = 1;
     paused_ = false;
+    drawBodies_ = false;
     frame_ = 0;
     carried_ = 0;
+    // The managers date new items by the frame: they count from 0 again with the director.
+    actions_.setFrame(0);
+    scheduler_.setFrame(0);
+    {
+        std::lock_guard lock(postedMutex_);
+        posted_.clear();
+    }
     events().setMultiTouch(false);
 }
 

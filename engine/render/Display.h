@@ -27,9 +27,15 @@ enum class Blend : uint8_t {
 using TextureId = uint32_t;  // 0 is "no texture": solid colour
 using TargetId = uint32_t;   // 0 is the window
 
+/// How a texture keeps its pixels on the graphics device. RGBA4444 halves the memory of
+/// an atlas; the display converts on upload, dithered, still premultiplied.
+enum class PixelFormat : uint8_t { RGBA8888, RGBA4444 };
+
 struct TextureOptions {
     bool mipmaps = true;
     bool repeat = false;
+    bool smooth = true;  // linear filtering (through the mipmaps when there are some), else nearest
+    PixelFormat format = PixelFormat::RGBA8888;
 };
 
 class Display {
@@ -39,6 +45,8 @@ public:
     // Textures. The pixels are uploaded at once; the display keeps no copy unless it must.
     virtual TextureId createTexture(const Image& image, TextureOptions options = {}) = 0;
     virtual void destroyTexture(TextureId id) = 0;
+    /// Smooth (linear) or nearest filtering from now on.
+    virtual void setTextureSmooth(TextureId, bool) {}
 
     // A frame: everything between begin and end goes to the window or the current target.
     virtual void beginFrame(int pixelWidth, int pixelHeight, Color4F clear) = 0;
@@ -60,6 +68,8 @@ public:
     virtual void destroyTarget(TargetId id) = 0;
     virtual void beginTarget(TargetId id, Color4F clear) = 0;
     virtual void endTarget() = 0;
+    /// A target's pixels, top row first, premultiplied; blank where the display keeps none.
+    virtual Image readTarget(TargetId id) = 0;
 
     /// Reads back the window (or the last frame) as an image, for screenshots and tests.
     virtual Image readPixels() = 0;

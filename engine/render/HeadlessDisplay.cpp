@@ -30,6 +30,13 @@ TargetId HeadlessDisplay::createTarget(int width, int height, TextureId* texture
     return *texture;
 }
 
+Image HeadlessDisplay::readTarget(TargetId id) {
+    auto found = sizes_.find(id);
+    if (found == sizes_.end()) return {};
+    auto [w, h] = found->second;
+    return Image{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
+}
+
 Image HeadlessDisplay::readPixels() {
     Image image{width_, height_, std::vector<uint8_t>(size_t(width_) * height_ * 4, 0)};
     return image;

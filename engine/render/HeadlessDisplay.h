@@ -31,6 +31,7 @@ public:
     void destroyTarget(TargetId) override {}
     void beginTarget(TargetId, Color4F) override {}
     void endTarget() override {}
+    Image readTarget(TargetId id) override;
     /// A blank picture of the window's size: this display keeps no pixels.
     Image readPixels() override;
     int drawCalls() const override { return lastCalls_; }

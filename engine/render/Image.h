@@ -1,6 +1,7 @@
 // A picture in memory: 8-bit RGBA rows from the top, alpha premultiplied.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

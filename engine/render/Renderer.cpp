@@ -29,46 +29,75 @@ void Renderer::end() {
     if (display_) display_->endFrame();
 }
 
-void Renderer::drawTree(Node* root, const Affine& parentWorld) {
-    std::vector<Item> outer;
-    outer.swap(items_);
+// The items of a subtree in draw order. A clipping node collects its children while its
+// parent's items are being drawn, so each collection has a list of its own; lists are reused
+// to spare the allocations.
+std::vector<Renderer::Item> Renderer::collect(Node* root, const Affine& parentWorld) {
+    std::vector<Item> outer = std::move(items_);
+    items_.clear();
+    if (!spare_.empty()) {
+        items_ = std::move(spare_.back());
+        spare_.pop_back();
+    }
     root->visit(*this, parentWorld);
-    std::vector<Item> mine;
-    mine.swap(items_);
-    items_.swap(outer);
-    std::stable_sort(mine.begin(), mine.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+    std::vector<Item> mine = std::move(items_);
+    items_ = std::move(outer);
+    auto byZ = [](const Item& a, const Item& b) { return a.z < b.z; };
+    if (!std::is_sorted(mine.begin(), mine.end(), byZ)) std::stable_sort(mine.begin(), mine.end(), byZ);
+    return mine;
+}
+
+void Renderer::recycle(std::vector<Item> items) {
+    items.clear();
+    spare_.push_back(std::move(items));
+}
+
+void Renderer::drawTree(Node* root, const Affine& parentWorld) {
+    std::vector<Item> mine = collect(root, parentWorld);
     for (const Item& item : mine) item.node->draw(*this, item.world);
+    recycle(std::move(mine));
 }
 
 std::vector<std::pair<Node*, Affine>> Renderer::order(Node* root) {
-    std::vector<Item> outer;
-    outer.swap(items_);
-    root->visit(*this, Affine{});
-    std::vector<Item> mine;
-    mine.swap(items_);
-    items_.swap(outer);
-    std::stable_sort(mine.begin(), mine.end(), [](const Item& a, const Item& b) { return a.z < b.z; });
+    std::vector<Item> mine = collect(root, Affine{});
     std::vector<std::pair<Node*, Affine>> result;
     for (const Item& item : mine) result.emplace_back(item.node, item.world);
+    recycle(std::move(mine));
     return result;
 }
 
 void Renderer::quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
                     Blend blend) {
     Vertex v[4];
-    float x0 = 1e30f, x1 = -1e30f, y0 = 1e30f, y1 = -1e30f;
     for (int i = 0; i < 4; ++i) {
         Vec2 p = toWindow_.apply(corners[i]);
         v[i] = Vertex{p.x, p.y, uv[i].x, uv[i].y, rgba};
-        x0 = std::min(x0, p.x), x1 = std::max(x1, p.x), y0 = std::min(y0, p.y), y1 = std::max(y1, p.y);
     }
+    addQuad(v, texture, blend);
+}
+
+// Sprites come this way: one transform to window pixels, and the corners by addition.
+void Renderer::rect(const Affine& world, Size size, const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
+                    Blend blend) {
+    Affine t = toWindow_ * world;
+    Vec2 o{t.tx, t.ty}, across{t.a * size.width, t.b * size.width}, up{t.c * size.height, t.d * size.height};
+    Vec2 p[4] = {o, o + across, o + across + up, o + up};
+    Vertex v[4];
+    for (int i = 0; i < 4; ++i) v[i] = Vertex{p[i].x, p[i].y, uv[i].x, uv[i].y, rgba};
+    addQuad(v, texture, blend);
+}
+
+void Renderer::addQuad(const Vertex (&v)[4], TextureId texture, Blend blend) {
+    float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
+    float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
     if (x1 < 0 || y1 < 0 || x0 > window_.width || y0 > window_.height) return;  // off screen
-    static const uint16_t kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (texture != texture_ || blend != blend_ || vertices_.size() + 4 > 65535) flush();
     texture_ = texture, blend_ = blend;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
-    for (uint16_t i : kQuad) indices_.push_back(uint16_t(base + i));
+    const uint16_t quad[6] = {base, uint16_t(base + 1), uint16_t(base + 2),
+                              base, uint16_t(base + 2), uint16_t(base + 3)};
+    indices_.insert(indices_.end(), quad, quad + 6);
 }
 
 void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,

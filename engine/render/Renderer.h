@@ -29,6 +29,9 @@ public:
     /// top left), `uv` alike. Culled when it misses the window.
     void quad(const Vec2 (&corners)[4], const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
               Blend blend = Blend::Premultiplied);
+    /// The same for the rectangle (0, 0)-(size) of a node whose world transform is given.
+    void rect(const Affine& world, Size size, const Vec2 (&uv)[4], TextureId texture, uint32_t rgba,
+              Blend blend = Blend::Premultiplied);
     /// Triangles in design units.
     void triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
                    Blend blend = Blend::Premultiplied);
@@ -43,12 +46,17 @@ public:
     Affine toWindow() const { return toWindow_; }
 
 private:
+    void addQuad(const Vertex (&v)[4], TextureId texture, Blend blend);
     struct Item {
         float z;
         Node* node;
         Affine world;
     };
+    std::vector<Item> collect(Node* root, const Affine& parentWorld);
+    void recycle(std::vector<Item> items);
+
     std::vector<Item> items_;
+    std::vector<std::vector<Item>> spare_;
     Display* display_ = nullptr;
     Size design_, window_;
     Affine toWindow_;

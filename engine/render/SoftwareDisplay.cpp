@@ -86,8 +86,8 @@ void SoftwareDisplay::triangle(const Vertex& a, const Vertex& b, const Vertex& c
                 for (int k = 0; k < 4; ++k) colour[k] *= float(t[k]) / 255;
                 texelAlpha = float(t[3]) / 255;
             }
-            // The window's rows are stored from the top; a target's from the bottom, as a GPU's are.
-            pixel(out, x, target_ ? y : out.height - 1 - y, colour, texelAlpha, blend);
+            // Rows are stored from the top, the window's and a target's alike.
+            pixel(out, x, out.height - 1 - y, colour, texelAlpha, blend);
         }
     }
 }
@@ -110,6 +110,11 @@ TargetId SoftwareDisplay::createTarget(int width, int height, TextureId* texture
     Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
     *texture = createTexture(image);
     return *texture;
+}
+
+Image SoftwareDisplay::readTarget(TargetId id) {
+    auto found = textures_.find(id);
+    return found == textures_.end() ? Image{} : found->second;
 }
 
 void SoftwareDisplay::beginTarget(TargetId id, Color4F colour) {

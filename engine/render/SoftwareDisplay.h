@@ -24,6 +24,7 @@ public:
     void destroyTarget(TargetId id) override { textures_.erase(id); }
     void beginTarget(TargetId id, Color4F clear) override;
     void endTarget() override { target_ = 0; }
+    Image readTarget(TargetId id) override;
     Image readPixels() override { return window_; }
     int drawCalls() const override { return lastCalls_; }
 

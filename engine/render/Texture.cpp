@@ -7,13 +7,39 @@
 
 namespace engine {
 
+namespace {
+PixelFormat defaultFormat = PixelFormat::RGBA8888;
+}
+
+void Texture::setDefaultPixelFormat(PixelFormat format) {
+    defaultFormat = format;
+}
+
+PixelFormat Texture::defaultPixelFormat() {
+    return defaultFormat;
+}
+
+Texture* Texture::createWithImage(const Image& image) {
+    return create<Texture>(Director::instance().display(), image, std::string{});
+}
+
 bool Texture::init(Display* display, const Image& image, std::string path) {
+    return init(display, image, std::move(path), defaultFormat);
+}
+
+bool Texture::init(Display* display, const Image& image, std::string path, PixelFormat format) {
     display_ = display;
     width_ = image.width;
     height_ = image.height;
     path_ = std::move(path);
-    if (display_) id_ = display_->createTexture(image);
+    format_ = format;
+    if (display_) id_ = display_->createTexture(image, {.format = format_});
     return true;
+}
+
+void Texture::setSmooth(bool smooth) {
+    smooth_ = smooth;
+    if (display_ && id_) display_->setTextureSmooth(id_, smooth);
 }
 
 bool Texture::initBorrowed(TextureId id, int width, int height) {

@@ -12,7 +12,11 @@ namespace engine {
 
 class Texture : public Object {
 public:
+    /// A texture of a picture made at run time, on the director's display.
+    static Texture* createWithImage(const Image& image);
     bool init(Display* display, const Image& image, std::string path);
+    /// With a format of its own, whatever the default (text stays RGBA8888).
+    bool init(Display* display, const Image& image, std::string path, PixelFormat format);
     /// A texture that the display's render target owns.
     bool initBorrowed(TextureId id, int width, int height);
     ~Texture() override;
@@ -22,12 +26,22 @@ public:
     int height() const { return height_; }
     Size size() const { return Size(float(width_), float(height_)); }
     const std::string& path() const { return path_; }
+    PixelFormat format() const { return format_; }
+    /// Smooth (linear) filtering, the default, or nearest.
+    void setSmooth(bool smooth);
+    bool isSmooth() const { return smooth_; }
+
+    /// The format of textures made from now on; the game switches it between atlases.
+    static void setDefaultPixelFormat(PixelFormat format);
+    static PixelFormat defaultPixelFormat();
 
 private:
     Display* display_ = nullptr;
     TextureId id_ = 0;
     int width_ = 0, height_ = 0;
     std::string path_;
+    PixelFormat format_ = PixelFormat::RGBA8888;
+    bool smooth_ = true;
 };
 
 /// Textures by full path, loaded once.

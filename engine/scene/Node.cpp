@@ -36,23 +36,29 @@ Node::~Node() {
 
 void Node::setPosition(Vec2 position) {
     position_ = position;
+    localDirty_ = true;
 }
 void Node::setAnchor(Vec2 anchor) {
     anchor_ = anchor;
+    localDirty_ = true;
 }
 void Node::setContentSize(Size size) {
     size_ = size;
+    localDirty_ = true;
 }
 void Node::setRotation(float degrees) {
     rotation_ = degrees;
+    localDirty_ = true;
 }
 void Node::setSkew(float xDegrees, float yDegrees) {
     skewX_ = xDegrees;
     skewY_ = yDegrees;
+    localDirty_ = true;
 }
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
+    localDirty_ = true;
 }
 
 void Node::setLocalZ(int z) {
@@ -175,16 +181,30 @@ void Node::cleanup() {
 
 // Transforms ----------------------------------------------------------------------------
 
+// Kept until a placement setter changes it: drawing asks for it every frame.
 Affine Node::localTransform() const {
+    if (!localDirty_) return local_;
+    local_ = computeLocalTransform();
+    localDirty_ = false;
+    return local_;
+}
+
+Affine Node::computeLocalTransform() const {
     constexpr float kRadians = std::numbers::pi_v<float> / 180;
-    float c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
-    // Clockwise rotation in a y-up frame, then skew, then scale.
+    float c = 1, s = 0;
+    if (rotation_ != 0) c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
+    Vec2 a = anchorInPoints();
+    if (skewX_ == 0 && skewY_ == 0) {
+        // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
+        Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
+        t.tx -= t.a * a.x + t.c * a.y;
+        t.ty -= t.b * a.x + t.d * a.y;
+        return t;
+    }
     Affine rotate{c, -s, s, c, position_.x, position_.y};
     Affine skew{1, std::tan(skewY_ * kRadians), std::tan(skewX_ * kRadians), 1, 0, 0};
     Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    Vec2 a = anchorInPoints();
     Affine unanchor{1, 0, 0, 1, -a.x, -a.y};
-    if (skewX_ == 0 && skewY_ == 0) return rotate * scale * unanchor;
     return rotate * skew * scale * unanchor;
 }
 

@@ -165,6 +165,7 @@ protected:
     void sortChildren() const;
 
 private:
+    Affine computeLocalTransform() const;
     template <class T>
     static std::string methodKey(void (T::*method)(float)) {
         std::string key(sizeof method, '\0');
@@ -185,6 +186,8 @@ private:
     Color3B colour_;
     int tag_ = -1, localZ_ = 0;
     float globalZ_ = 0;
+    mutable Affine local_;
+    mutable bool localDirty_ = true;
     std::string name_;
     Node* parent_ = nullptr;
     mutable std::vector<Node*> children_;

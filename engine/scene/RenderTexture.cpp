@@ -19,7 +19,6 @@ bool RenderTexture::init(int width, int height) {
     texture->initBorrowed(id, width, height);  // the target owns the display's texture
     texture->autorelease();
     sprite_ = Sprite::createWithTexture(texture);
-    sprite_->setFlippedY(true);  // targets read bottom row first
     sprite_->setAnchor({0, 0});
     addChild(sprite_);
     return true;
@@ -27,6 +26,10 @@ bool RenderTexture::init(int width, int height) {
 
 RenderTexture::~RenderTexture() {
     if (display_ && target_) display_->destroyTarget(target_);
+}
+
+Image RenderTexture::readImage() const {
+    return display_ && target_ ? display_->readTarget(target_) : Image{};
 }
 
 void RenderTexture::clear(Color4F colour) {

@@ -14,6 +14,8 @@ public:
     /// Clears the picture to the colour and draws a subtree (with its own transform) into it.
     void render(Node* node, Color4F clearColour = {0, 0, 0, 0});
     void clear(Color4F colour);
+    /// The picture as drawn so far, top row first; blank on a display that keeps no pixels.
+    Image readImage() const;
     Sprite* sprite() const { return sprite_; }
 
 private:

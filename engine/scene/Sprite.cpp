@@ -79,10 +79,8 @@ void Sprite::draw(Renderer& renderer, const Affine& world) {
     float u0 = r.minX() / w, u1 = r.maxX() / w, v0 = r.maxY() / h, v1 = r.minY() / h;
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
-                       world.apply({0, s.height})};
     Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    renderer.quad(corners, uv, tex->id(), vertexColour(), blend_);
+    renderer.rect(world, s, uv, tex->id(), vertexColour(), blend_);
 }
 
 }  // namespace engine

@@ -76,29 +76,46 @@ int Font::lineHeight() const {
     return TTF_FontLineSkip(impl_->font);
 }
 
-Image Font::render(const std::vector<std::string>& lines, int width, int align) const {
+namespace {
+
+// Copies a line's coverage into the image as premultiplied white.
+void blit(SDL_Surface* glyphs, Image& image, int left, int top) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return;
+    for (int y = 0; y < rgba->h; ++y) {
+        int ty = top + y;
+        if (ty < 0 || ty >= image.height) continue;
+        auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x) {
+            int tx = left + x;
+            if (tx < 0 || tx >= image.width) continue;
+            uint8_t a = row[x * 4 + 3];
+            uint8_t* p = image.at(tx, ty);
+            p[0] = p[1] = p[2] = p[3] = std::max(p[3], a);
+        }
+    }
+    SDL_FreeSurface(rgba);
+}
+
+}  // namespace
+
+Image Font::render(const std::vector<std::string>& lines, int width, int align, int margin,
+                   int outline) const {
     int skip = lineHeight();
-    Image image{std::max(1, width), std::max(1, skip * int(lines.size())), {}};
+    Image image{std::max(1, width + 2 * margin), std::max(1, skip * int(lines.size()) + 2 * margin), {}};
     image.pixels.assign(size_t(image.width) * image.height * 4, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
+        int plain = this->width(lines[i]);
+        int x0 = align == 0 ? 0 : align == 1 ? (width - plain) / 2 : width - plain;
+        // An outlined line comes `outline` pixels larger on every side.
+        if (outline > 0) TTF_SetFontOutline(impl_->font, outline);
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Blended(impl_->font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-        SDL_Surface* rgba = glyphs ? SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-        if (glyphs) SDL_FreeSurface(glyphs);
-        if (!rgba) continue;
-        int x0 = align == 0 ? 0 : align == 1 ? (image.width - rgba->w) / 2 : image.width - rgba->w;
-        for (int y = 0; y < rgba->h && int(i) * skip + y < image.height; ++y) {
-            auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
-            for (int x = 0; x < rgba->w; ++x) {
-                int tx = x0 + x;
-                if (tx < 0 || tx >= image.width) continue;
-                uint8_t a = row[x * 4 + 3];
-                uint8_t* p = image.at(tx, int(i) * skip + y);
-                p[0] = p[1] = p[2] = p[3] = a;  // white, premultiplied
-            }
-        }
-        SDL_FreeSurface(rgba);
+        if (outline > 0) TTF_SetFontOutline(impl_->font, 0);
+        if (!glyphs) continue;
+        blit(glyphs, image, margin + x0 - outline, margin + int(i) * skip - outline);
+        SDL_FreeSurface(glyphs);
     }
     return image;
 }

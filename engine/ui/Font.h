@@ -18,8 +18,10 @@ public:
 
     int width(const std::string& line) const;
     int lineHeight() const;
-    /// White text on transparent, premultiplied.
-    Image render(const std::vector<std::string>& lines, int width, int align) const;
+    /// White text on transparent, premultiplied, with `margin` clear pixels on every side;
+    /// with an outline width, the glyphs' outline of that width instead of the glyphs.
+    Image render(const std::vector<std::string>& lines, int width, int align, int margin = 0,
+                 int outline = 0) const;
 
     struct Impl;
     explicit Font(Impl* impl) : impl_(impl) {}

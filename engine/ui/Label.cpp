@@ -71,10 +71,21 @@ void Label::layout() {
     charMap_ ? layoutCharMap() : layoutTrueType();
 }
 
+void Label::enableOutline(Color4B colour, int width) {
+    outlineColour_ = colour;
+    outline_ = std::max(0, width);
+    layout();
+}
+
+// Lines and sizes come from the font at its design size, so that they are the same in every
+// window; the pictures are drawn at the size that they show (see renderTextures).
 void Label::layoutTrueType() {
     int pixels = int(std::lround(size_));
     Font* font = font_.empty() ? Font::system(pixels) : Font::get(font_, pixels);
     texture_.reset();
+    outlineTexture_.reset();
+    renderedScale_ = 0;
+    textWidth_ = 0;
     if (!font) {
         lines_ = {text_};
         setContentSize(Size(0, size_));
@@ -83,14 +94,32 @@ void Label::layoutTrueType() {
     lines_ = wrapText(text_, int(width_), *font);
     int widest = 0;
     for (const auto& line : lines_) widest = std::max(widest, font->width(line));
-    int w = width_ > 0 ? int(width_) : widest;
-    setContentSize(Size(float(w), float(font->lineHeight() * int(lines_.size()))));
-    if (text_.empty()) return;
+    textWidth_ = width_ > 0 ? int(width_) : widest;
+    float border = float(2 * outline_);
+    setContentSize(Size(float(textWidth_) + border, float(font->lineHeight() * int(lines_.size())) + border));
+    renderTextures();
+}
+
+// Text is drawn in window pixels, one texel to a pixel: shrunk from a larger picture, it
+// would blur or shimmer.
+void Label::renderTextures() {
     Display* display = Director::instance().display();
-    if (!display) return;
-    Image image = display->needsPixels() ? font->render(lines_, w, int(align_))
-                                         : Image{std::max(1, w), font->lineHeight() * int(lines_.size()), {}};
-    texture_ = engine::create<Texture>(display, image, std::string{});
+    if (text_.empty() || !display) return;
+    renderedScale_ = Director::instance().pixelsPerUnit();
+    float scale = std::clamp(renderedScale_, 0.05f, 4.0f);
+    int pixels = std::max(1, int(std::lround(size_ * scale)));
+    Font* font = font_.empty() ? Font::system(pixels) : Font::get(font_, pixels);
+    if (!font) return;
+    int width = int(std::ceil(float(textWidth_) * scale));
+    int outline = outline_ > 0 ? std::max(1, int(std::lround(float(outline_) * scale))) : 0;
+    auto picture = [&](int stroke) {
+        if (display->needsPixels()) return font->render(lines_, width, int(align_), outline, stroke);
+        return Image{width + 2 * outline, font->lineHeight() * int(lines_.size()) + 2 * outline, {}};
+    };
+    texture_ = engine::create<Texture>(display, picture(0), std::string{}, PixelFormat::RGBA8888);
+    if (outline > 0)
+        outlineTexture_ =
+            engine::create<Texture>(display, picture(outline), std::string{}, PixelFormat::RGBA8888);
 }
 
 void Label::layoutCharMap() {
@@ -105,14 +134,20 @@ void Label::layoutCharMap() {
 }
 
 void Label::draw(Renderer& renderer, const Affine& world) {
-    if ((opacity() == 0 && !renderer.drawingMask())) return;
+    if (opacity() == 0 && !renderer.drawingMask()) return;
     if (charMap_) return drawCharMap(renderer, world);
-    if (!texture_) return;
-    Size s = contentSize();
-    Vec2 corners[4] = {world.apply({0, 0}), world.apply({s.width, 0}), world.apply({s.width, s.height}),
-                       world.apply({0, s.height})};
+    if (!text_.empty() && renderedScale_ != Director::instance().pixelsPerUnit()) renderTextures();
+    if (outlineTexture_) {
+        Color3B c{outlineColour_.r, outlineColour_.g, outlineColour_.b};
+        drawPicture(renderer, world, outlineTexture_,
+                    packColour(c, uint8_t(outlineColour_.a * opacity() / 255)));
+    }
+    if (texture_) drawPicture(renderer, world, texture_, vertexColour());
+}
+
+void Label::drawPicture(Renderer& renderer, const Affine& world, Texture* texture, uint32_t rgba) {
     static const Vec2 kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    renderer.quad(corners, kUv, texture_->id(), vertexColour());
+    renderer.rect(world, contentSize(), kUv, texture->id(), rgba);
 }
 
 void Label::drawCharMap(Renderer& renderer, const Affine& world) {

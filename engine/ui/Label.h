@@ -34,6 +34,11 @@ public:
     const std::string& text() const { return text_; }
     void setWidth(float width);
     void setAlignment(TextAlign align);
+    /// A TrueType label's outline of `width` units around its glyphs, in its own colour (the
+    /// label's colour tints the glyphs alone); the content grows by the width on every side.
+    /// A width of 0 removes it.
+    void enableOutline(Color4B colour, int width);
+    int outlineWidth() const { return outline_; }
     float fontSize() const { return size_; }
     const std::string& font() const { return font_; }
 
@@ -47,6 +52,8 @@ private:
     void layoutTrueType();
     void layoutCharMap();
     void drawCharMap(Renderer& renderer, const Affine& world);
+    void renderTextures();
+    void drawPicture(Renderer& renderer, const Affine& world, Texture* texture, uint32_t rgba);
 
     std::string text_, font_;
     float size_ = 0, width_ = 0;
@@ -56,7 +63,10 @@ private:
     int cellWidth_ = 0, cellHeight_ = 0;
     char first_ = '0';
     std::vector<std::string> lines_;
-    Ref<Texture> texture_;
+    Ref<Texture> texture_, outlineTexture_;
+    Color4B outlineColour_;
+    int outline_ = 0, textWidth_ = 0;
+    float renderedScale_ = 0;  // window pixels per unit that the textures were drawn for
 };
 
 }  // namespace engine

@@ -14,6 +14,7 @@
 #include "engine/io/SqliteStore.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
+#include "platform/desktop/DesktopHost.h"
 #include "platform/desktop/GameStage.h"
 #include "platform/desktop/Layout.h"
 #include "platform/desktop/MainLoop.h"
@@ -86,6 +87,13 @@ int play(const desktop::Options& options) {
     engine::director().setDisplay(&display);
     bool chinese = desktop::preferredLanguage() == "zh";
     engine::director().setLanguage(chinese ? engine::Language::Chinese : engine::Language::English);
+    platform::DesktopHost host(
+        [] {
+            SDL_Event quit{.type = SDL_QUIT};
+            SDL_PushEvent(&quit);
+        },
+        platform::DesktopHost::storePageFromEnvironment());
+    engine::setHost(&host);
     desktop::GameStage stage;
     GameApplication application(resources.string());
     int status = desktop::MainLoop(*window, display, *audio, stage, application).run();
@@ -94,6 +102,7 @@ int play(const desktop::Options& options) {
     engine::director().setDisplay(nullptr);
     engine::AudioEngine::instance().setBackend(nullptr);
     engine::setKeyValueStore(nullptr);
+    engine::setHost(nullptr);
     return status;
 }
 

@@ -1,5 +1,6 @@
-// Every run of the autoplay table: autoplay finds a script that wins the stars, and drive,
-// playing that script, ends the round with at least their score and no fault.
+// Every game of autoplay's table: autoplay finds a script of human touches that wins its
+// stars, and drive, playing that script, ends the round with at least their score and no
+// fault (under the sanitizers in CI).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,26 +13,6 @@
 namespace {
 
 constexpr int kRoundEndFrames = 60 * 30;  // without input every game soon ends
-
-struct TableRun {
-    int type, stars;
-    long seed;
-    std::string size;
-};
-
-std::vector<TableRun> table() {
-    std::ifstream in(std::string(TW_SOURCE_DIR) + "/tools/autoplay/runs.txt");
-    std::vector<TableRun> runs;
-    for (std::string line; std::getline(in, line);) {
-        std::istringstream words(line);
-        TableRun run;
-        if (line.starts_with('#') || !(words >> run.type >> run.stars >> run.seed >> run.size)) {
-            continue;
-        }
-        runs.push_back(run);
-    }
-    return runs;
-}
 
 /// Standard output of a command, and its exit status.
 std::string output(const std::string& command, int* status) {
@@ -49,8 +30,49 @@ std::string output(const std::string& command, int* status) {
     return text;
 }
 
+/// True when the script's touches are a human's: a finger changes every third frame at
+/// most, and touches begin six frames apart at least.
+bool humanFingers(const std::string& script) {
+    std::istringstream lines(script);
+    long frame = 0, lastChange = -1000, lastBegin = -1000;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        std::string command;
+        words >> command;
+        if (command == "wait") {
+            long frames = 0;
+            words >> frames;
+            frame += frames;
+        } else if (command == "down" || command == "move" || command == "up") {
+            if (frame - lastChange < 3 || (command == "down" && frame - lastBegin < 6)) {
+                return false;
+            }
+            lastChange = frame;
+            lastBegin = command == "down" ? frame : lastBegin;
+        } else if (command != "game") {
+            return false;  // touches and waits alone
+        }
+    }
+    return true;
+}
+
 std::string tool(const std::string& name) {
     return std::string(TW_BINARY_DIR) + "/bin/" + name;
+}
+
+struct TableRun {
+    int type, stars;
+};
+
+/// autoplay's own table of the games to win.
+std::vector<TableRun> table() {
+    int status = 0;
+    std::istringstream lines(output(tool("autoplay") + " --list", &status));
+    std::vector<TableRun> runs;
+    for (TableRun run{}; lines >> run.type >> run.stars;) {
+        runs.push_back(run);
+    }
+    return runs;
 }
 
 TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
@@ -58,7 +80,7 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
     ASSERT_FALSE(runs.empty());
     for (const TableRun& run : runs) {
         SCOPED_TRACE("GameType " + std::to_string(run.type));
-        std::string options = " --seed " + std::to_string(run.seed) + " --size " + run.size;
+        std::string options = " --seed 1 --size 540x960";
         std::string stars = " --stars " + std::to_string(run.stars);
         int status = 0;
         int target = std::stoi(
@@ -66,6 +88,8 @@ TEST(AutoplayTable, EveryRunWinsItsStarsInDrive) {
         std::string script =
             output(tool("autoplay") + " " + std::to_string(run.type) + stars + options, &status);
         ASSERT_EQ(status, 0) << "autoplay found no winning run";
+        ASSERT_TRUE(script.starts_with("game " + std::to_string(run.type) + "\n"));
+        EXPECT_TRUE(humanFingers(script));
         std::string file = testing::TempDir() + "replay-" + std::to_string(run.type) + ".txt";
         std::ofstream(file) << script << "wait " << kRoundEndFrames << "\nstate\n";
         // The graphics driver that drive's camera loads leaves allocations behind once it is

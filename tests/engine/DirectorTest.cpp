@@ -123,3 +123,23 @@ TEST_F(Frames, TheHarnessListsWhatShowsByWorldCentreAndSizeInDrawOrder) {
 }
 
 }  // namespace
+
+// A second harness in the same process starts from a clean director.
+TEST(Reset, ASecondRunStartsAsTheFirstDid) {
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE(run);
+        harness::Harness h;
+        Scene* scene = Scene::create();
+        h.run(scene);
+        h.director().runOnMainThread([] {});
+        Node* node = Node::create();
+        scene->addChild(node);
+        node->run(moveBy(1, {60, 0}));
+        int fired = 0;
+        node->schedule(
+            "tick", [&](float) { ++fired; }, 0);
+        h.frames(run == 0 ? 90 : 1);
+        EXPECT_NEAR(node->positionX(), run == 0 ? 60 : 1, 1e-3);
+        EXPECT_EQ(fired, run == 0 ? 90 : 1);
+    }
+}

@@ -4,8 +4,10 @@
 #include "engine/scene/ClippingNode.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
+#include "engine/scene/RenderTexture.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/ui/Label.h"
 #include "tests/support/Harness.h"
 
 using namespace engine;
@@ -98,6 +100,21 @@ TEST_F(Pixels, AClippingNodeShowsItsChildrenInsideItsStencilOnlyOrOutsideWhenInv
     }
 }
 
+// The headless display keeps no pixels, but the stencil's geometry reaches it all the same.
+TEST(HeadlessStencil, ATransparentStencilHandsItsTrianglesToTheDisplay) {
+    harness::Harness h;
+    Scene* scene = Scene::create();
+    h.run(scene);
+    auto* stencil = DrawNode::create();
+    stencil->drawSolidRect({0, 0}, {100, 100}, {1, 1, 1, 0});
+    auto* clip = ClippingNode::create(stencil);
+    clip->addChild(LayerColor::create({255, 0, 0, 255}, 200, 200));
+    scene->addChild(clip);
+    EXPECT_EQ(h.drawFrame(), 2);
+    ASSERT_EQ(h.display().batches().size(), 2u);
+    EXPECT_EQ(h.display().batches()[0].triangles, 2u);  // the mask
+}
+
 TEST_F(Pixels, ASpriteShowsItsPictureFlippedAndScaled) {
     Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};  // red, blue
     Ref<Texture> texture = create<Texture>(&h.activeDisplay(), picture, std::string("p"));
@@ -111,6 +128,55 @@ TEST_F(Pixels, ASpriteShowsItsPictureFlippedAndScaled) {
     s->setFlippedX(true);
     image = h.screenshot();
     EXPECT_EQ(at(image, 60, 100).b, 255);
+}
+
+// Across the middle of a tall glyph: the outline's colour at its sides, the label's inside.
+TEST_F(Pixels, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
+    for (int outline : {0, 6}) {
+        SCOPED_TRACE(outline);
+        scene->removeAllChildren();
+        Label* label = Label::createWithSystemFont("l", "", 160);
+        if (label->contentSize().height == 0) GTEST_SKIP() << "no system font";
+        Size plain = label->contentSize();
+        label->setColor({0, 0, 255});
+        label->enableOutline({255, 255, 255, 255}, outline);
+        EXPECT_EQ(label->contentSize(),
+                  Size(plain.width + float(2 * outline), plain.height + float(2 * outline)));
+        label->setPosition(100, 200);
+        scene->addChild(label);
+        Image image = h.screenshot();
+        int white = 0, blue = 0;
+        for (int x = 60; x < 140; ++x) {
+            Color4B c = at(image, float(x), 190);
+            white += c.r > 200 && c.b > 200;
+            blue += c.b > 200 && c.r < 60;
+        }
+        EXPECT_GT(blue, 0);
+        EXPECT_EQ(white > 0, outline > 0) << white;
+    }
+}
+
+TEST_F(Pixels, ARenderTextureShowsWhatWasDrawnUprightAndReadsBackTopRowFirst) {
+    auto* picture = RenderTexture::create(20, 20);
+    Ref<Node> content = LayerColor::create({255, 0, 0, 255}, 20, 10);
+    content->setPosition(0, 10);  // the top half
+    picture->render(content);
+    scene->addChild(picture);
+    Image image = h.screenshot();
+    EXPECT_EQ(at(image, 10, 15), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 10, 5), (Color4B{0, 0, 0, 255}));
+
+    Image read = picture->readImage();
+    ASSERT_EQ(read.width, 20);
+    EXPECT_EQ(read.at(5, 2)[0], 255);
+    EXPECT_EQ(read.at(5, 17)[3], 0);
+    Sprite* copy = Sprite::createWithTexture(Texture::createWithImage(read));
+    copy->setAnchor({0, 0});
+    copy->setPosition(100, 0);
+    scene->addChild(copy);
+    image = h.screenshot();
+    EXPECT_EQ(at(image, 110, 15), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 110, 5), (Color4B{0, 0, 0, 255}));
 }
 
 }  // namespace

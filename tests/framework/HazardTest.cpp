@@ -1,5 +1,6 @@
 #include "Classes/scene/SceneBase/GLGridSprite.h"
 #include "Classes/scene/SceneBase/GLPhysicsThorn.h"
+#include "Classes/scene/SceneBase/GLThorn.h"
 #include "Classes/scene/SceneBase/GLThornGroup.h"
 #include "Classes/scene/SceneBase/GLThornList.h"
 #include "Classes/scene/SceneBase/GLThornSprite.h"
@@ -117,4 +118,18 @@ TEST_F(HazardTest, GridCellFlashesItsShadowAndDipsBeforeTheLanding) {
     EXPECT_TRUE(isAt(cell, {0, -10}));  // the dip began on time and has just reached its bottom
     seconds(0.1f);
     EXPECT_TRUE(isAt(cell, {0, 0}));
+}
+
+TEST_F(HazardTest, ThornStripHangsFromTheTopOfTheWindow) {
+    addPicture("fl_thorn_up.png", 40, 40);
+    GLThorn* thorns = GLThorn::create(80);
+    node->addChild(thorns);
+    engine::Node* strip = thorns->children().front();
+    EXPECT_EQ(strip->positionY(), 1840);
+    EXPECT_EQ(strip->children().size(), 28u);  // int(1080 / 80 + 1) x 2
+    thorns->addPhysicBody(node, kTouchableBitmask, kHazardTag);
+    engine::Node* body = node->children().back();
+    EXPECT_TRUE(isAt(body, {540, 1880}));
+    EXPECT_EQ(body->tag(), kHazardTag);
+    EXPECT_NE(body->physicsBody(), nullptr);
 }

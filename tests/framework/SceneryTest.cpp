@@ -3,12 +3,14 @@
 #include <vector>
 
 #include "Classes/scene/SceneBase/GLBottomView.h"
+#include "Classes/scene/SceneBase/GLGameView.h"
 #include "Classes/scene/SceneBase/GLGlobalView.h"
 #include "Classes/scene/SceneBase/GLGround.h"
 #include "Classes/scene/SceneBase/GLParTrackNode.h"
 #include "Classes/scene/SceneBase/GLScrollNode.h"
 #include "Classes/scene/SceneBase_1_1/GLSceneParent.h"
 #include "engine/core/Log.h"
+#include "engine/scene/NineSliceSprite.h"
 #include "tests/framework/ActionTestFixture.h"
 #include "tests/framework/Pictures.h"
 
@@ -150,4 +152,34 @@ TEST_F(SceneryTest, ParTrackDotsShrinkAlongTheFirstPartOfTheArc) {
 
 TEST_F(SceneryTest, GroundWithoutAPictureIsEmpty) {
     EXPECT_TRUE(GLGround::create(100, static_cast<GroundType>(2))->children().empty());
+}
+
+TEST_F(SceneryTest, GroundCoversTheWindowTwiceWithOverlappingCopies) {
+    addPicture("gl_ground01.png", 300, 100);
+    GLGround* ground = GLGround::create(50, GroundType::Grass);  // copies 150 wide
+    const auto& pieces = ground->children().front()->children();
+    ASSERT_EQ(pieces.size(), 16u);  // int(1080 / 150 + 1) x 2
+    EXPECT_EQ(pieces[1]->positionX(), 149);
+    EXPECT_FLOAT_EQ(pieces[1]->scaleX() * 300, 150);
+    GLGround* still = GLGround::createStaticGround(50, GroundType::Grass);
+    const auto& stillPieces = still->children().front()->children();
+    ASSERT_EQ(stillPieces.size(), 8u);
+    EXPECT_FLOAT_EQ(stillPieces[1]->scaleX() * 300, 149);
+}
+
+TEST_F(SceneryTest, CloudsAndMountainsFollowTheViewAtTheirRatios) {
+    GLGameView* view = GLGameView::create();
+    node->addChild(view);
+    view->addCloud();
+    view->addMountain(300);
+    const auto& strips = view->getParallaxNode()->children();
+    ASSERT_EQ(strips.size(), 2u);
+    view->runSlow();
+    seconds(1);
+    EXPECT_NEAR(view->positionX(), -100, 0.01f);
+    EXPECT_NEAR(strips[0]->worldPosition().x, -30, 0.01f);
+    EXPECT_NEAR(strips[1]->worldPosition().x, -50, 0.01f);
+    for (engine::Node* mountain : strips[1]->children()) {
+        EXPECT_EQ(mountain->children().front()->positionY(), 250);
+    }
 }

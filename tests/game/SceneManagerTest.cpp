@@ -5,6 +5,7 @@
 #include "Classes/MusicManager.h"
 #include "Classes/SceneManager.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/host/RecordingHost.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
@@ -104,6 +105,37 @@ TEST_F(SceneManagerTest, MenusAndGamesGetAMusicNodeAndOtherScreensKeepTheMusic) 
         EXPECT_EQ(layer->children().size(), c.nodes) << static_cast<int>(c.scene);
         scenes()->playBackgroundMusic(nullptr);  // a scene without a layer gets no node
     }
+}
+
+TEST_F(SceneManagerTest, TheBannerGoesOnTheMenusAndInTheGamesThatHideIt) {
+    engine::RecordingHost host;
+    engine::setHost(&host);
+    auto removals = [&host] {
+        size_t count = 0;
+        for (const auto& call : host.callsOf("handlerMsg")) {
+            count += call.args == std::vector<engine::HostArg>{4};
+        }
+        return count;
+    };
+    struct Case {
+        SceneType scene;
+        GameType game;
+        bool removed;
+    };
+    for (Case c :
+         {Case{SceneType::Loading, GameType::Flappy, true},
+          Case{SceneType::FirstPage, GameType::Flappy, true}, Case{SceneType::Home, GameType::Flappy, true},
+          Case{SceneType::Game, GameType::Flappy, false}, Case{SceneType::GameOver, GameType::Flappy, false},
+          Case{SceneType::Game, GameType::Ladder, true}, Case{SceneType::Game, GameType::GreedySnake, true},
+          Case{SceneType::Game, GameType::OneMoreDash, true}}) {
+        GlobalData::getInstance()->setGameType(c.game);
+        size_t before = removals();
+        scenes()->gotoScene(c.scene);
+        game_.frames(1);
+        EXPECT_EQ(removals() - before, c.removed ? 1u : 0u)
+            << static_cast<int>(c.scene) << " " << toInt(c.game);
+    }
+    engine::setHost(nullptr);
 }
 
 struct Canvas {

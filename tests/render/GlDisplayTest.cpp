@@ -142,6 +142,51 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     }
 }
 
+TEST_F(GlTest, SmoothOrNearestFilteringIsChosenPerTexture) {
+    Image pair{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};  // red, blue
+    auto smooth = display_->createTexture(pair, {.mipmaps = false});
+    auto nearest = display_->createTexture(pair, {.mipmaps = false, .smooth = false});
+    auto later = display_->createTexture(pair, {.mipmaps = false});
+    display_->setTextureSmooth(later, false);
+    display_->beginFrame(kSize, kSize, kBlack);
+    draw(Quad(0, 0, 64, 20, rgba(255, 255, 255)), smooth);
+    draw(Quad(0, 20, 64, 20, rgba(255, 255, 255)), nearest);
+    draw(Quad(0, 40, 64, 20, rgba(255, 255, 255)), later);
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    EXPECT_NEAR(pixel(frame, 28, 10)[0], 150, 20);  // between the two texels: a blend
+    EXPECT_EQ(pixel(frame, 28, 30), (std::array{255, 0, 0, 255}));
+    EXPECT_EQ(pixel(frame, 28, 50), (std::array{255, 0, 0, 255}));
+}
+
+TEST_F(GlTest, Rgba4444TexturesHoldFourBitLevelsStillPremultiplied) {
+    Image ramp = solid(64, 64, {0, 0, 0, 0});
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) {
+            uint8_t a = uint8_t(x * 4), c = uint8_t(x * 2);
+            std::array<uint8_t, 4> p{c, c, c, a};
+            std::copy(p.begin(), p.end(), ramp.at(x, y));
+        }
+    }
+    auto texture = display_->createTexture(ramp, {.format = engine::PixelFormat::RGBA4444});
+    display_->beginFrame(kSize, kSize, {0, 0, 0, 0});
+    draw(Quad(0, 0, 64, 64, rgba(255, 255, 255)), texture);
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    for (int x0 = 0; x0 < 64; x0 += 4) {  // the dither keeps the mean of each 4 x 4 block
+        double mean = 0;
+        for (int y = 8; y < 12; ++y) {
+            for (int x = x0; x < x0 + 4; ++x) {
+                auto p = pixel(frame, x, y);
+                EXPECT_EQ(p[3] % 17, 0) << x << "," << y;
+                EXPECT_LE(p[0], p[3]) << x << "," << y;
+                mean += p[3] / 16.0;
+            }
+        }
+        EXPECT_NEAR(mean, x0 * 4 + 6, 3) << x0;
+    }
+}
+
 TEST_F(GlTest, FrameAreaLeavesBlackBars) {
     display_->setFrameArea(16, 0, kSize, kSize);
     display_->beginFrame(32, kSize, {1, 1, 1, 1});

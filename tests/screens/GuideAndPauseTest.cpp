@@ -1,6 +1,10 @@
+#include <algorithm>
+
 #include "Classes/GlobalData.h"
+#include "Classes/SceneManager.h"
 #include "Classes/scene/GuideLayer.h"
 #include "Classes/scene/PauseLayer.h"
+#include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "tests/screens/ScreenFixture.h"
 
 namespace {
@@ -59,6 +63,54 @@ TEST_F(GuideTest, ThePauseNewsHidesAndShowsTheWaitingCard) {
     EXPECT_TRUE(guide->isVisible());
     game.tap(540, 960);
     EXPECT_EQ(starts, 1);  // still armed
+}
+
+class PauseTest : public ScreenTest {
+protected:
+    PauseTest() {
+        loadAtlases(false);
+        GlobalData::getInstance()->setGameType(GameType::Ladder);
+        layer = engine::create<GameLayerBase>(false);
+        scene->addChild(layer);
+        ticks = 0;
+        layer->schedule(
+            "tick", [this](float) { ++ticks; }, 0);
+        game.frames(1);
+    }
+    engine::Ref<GameLayerBase> layer;
+    int ticks = 0;
+};
+
+TEST_F(PauseTest, SuspendsAndHidesTheGameUntilResumed) {
+    engine::Ref<PauseLayer> pause = PauseLayer::create();
+    pause->runEnter(EnterType::Immediately);
+    int before = ticks;
+    game.frames(10);
+    EXPECT_EQ(ticks, before);
+    EXPECT_FALSE(layer->isVisible());
+    pause->resumeGame();
+    pause->runLeave();
+    game.frames(10);
+    EXPECT_EQ(ticks, before + 10);
+    EXPECT_TRUE(layer->isVisible());
+}
+
+TEST_F(PauseTest, HomeLeavesWithoutResuming) {
+    PauseLayer::create()->runEnter(EnterType::Immediately);
+    game.frames(1);
+    auto buttons = allOf<MenuItemSpread>(scene);
+    auto home = std::find_if(buttons.begin(), buttons.end(), [](MenuItemSpread* item) {
+        auto* picture = dynamic_cast<engine::Sprite*>(item->normalImage());
+        return picture && picture->pictureName() == "btn_home.png";
+    });
+    ASSERT_NE(home, buttons.end());
+    engine::Vec2 at = (*home)->worldPosition();
+    int before = ticks;
+    game.tap(at.x, at.y);
+    game.frames(2);
+    EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneType::Home);
+    EXPECT_EQ(ticks, before);
+    EXPECT_FALSE(layer->isVisible());
 }
 
 }  // namespace

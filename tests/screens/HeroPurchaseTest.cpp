@@ -3,6 +3,7 @@
 #include "Classes/scene/AvatarLayer.h"
 #include "Classes/scene/AvatarNode.h"
 #include "Classes/scene/HeroCoinBtn.h"
+#include "Classes/scene/HeroPurchaseRecord.h"
 #include "Classes/util/UserData.h"
 #include "Classes/view/TextLayer.h"
 #include "tests/screens/ScreenFixture.h"
@@ -96,6 +97,26 @@ TEST_F(HeroDialogTest, APurchaseIsNeverHalfDone) {
     EXPECT_EQ(durableCoins(), 100);
     EXPECT_TRUE(durableUnlock(4));
     EXPECT_EQ(DorvinInfoManager::getInstance()->getCurHeroId(), 4);
+}
+
+TEST_F(HeroDialogTest, AnotherFlushHalfWayIsSettledAtTheNextLaunch) {
+    open(1600);
+    card(4)->activateForButton();
+    game.seconds(0.45f);
+    store.flush();  // some other write, such as new remote settings, flushes the half-spent coins
+    auto killedHere = store.durable;
+    EXPECT_LT(durableCoins(), 1600);
+    EXPECT_FALSE(durableUnlock(4));
+    dialog->removeFromParent();
+    game.frames(1);
+
+    store.relaunchWith(killedHere);
+    HeroPurchaseRecord::settleInterrupted();
+    EXPECT_EQ(durableCoins(), 100);
+    EXPECT_TRUE(durableUnlock(4));
+    EXPECT_FALSE(store.has(HeroPurchaseRecord::kHeroKey));
+    HeroPurchaseRecord::settleInterrupted();  // nothing left to settle
+    EXPECT_EQ(durableCoins(), 100);
 }
 
 TEST_F(HeroDialogTest, TooFewCoinsShowsAMessageAndChangesNothing) {

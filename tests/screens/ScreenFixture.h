@@ -30,6 +30,21 @@ public:
         return found == durable.end() ? fallback : std::get<bool>(found->second);
     }
 
+    /// A new launch that finds `snapshot`, a copy of what was durable at some moment.
+    void relaunchWith(const std::map<std::string, Value, std::less<>>& snapshot) {
+        std::vector<std::string> keys;
+        for (const auto& entry : values()) {
+            keys.push_back(entry.first);
+        }
+        for (const std::string& key : keys) {
+            remove(key);
+        }
+        for (const auto& [key, value] : snapshot) {
+            load(key, value);
+        }
+        durable = snapshot;
+    }
+
     std::map<std::string, Value, std::less<>> durable;
 };
 

@@ -4,22 +4,18 @@
 
 namespace autoplay {
 
-namespace {
-
-const std::vector<GameEntry>& games() {
+const std::vector<GameEntry>& knownGames() {
     static const std::vector<GameEntry> table = {
-        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint},
-        {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint},
-        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr},
+        {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
+        {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
+        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 3},
     };
     return table;
 }
 
-}  // namespace
-
 const GameEntry* findGame(int type) {
-    for (const GameEntry& entry : games()) {
+    for (const GameEntry& entry : knownGames()) {
         if (entry.type == type) {
             return &entry;
         }

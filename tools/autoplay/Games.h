@@ -1,5 +1,6 @@
-// The games that autoplay knows: the kind of input each takes and, where the blind search
-// needs it, a hint that reads the scene and puts the likeliest moves first.
+// The games that autoplay knows: the kind of input each takes, where the blind search needs
+// it a hint that reads the scene and puts the likeliest moves first, and the stars that the
+// tests win with it (they replay every row through drive). A new game joins with one row.
 #pragma once
 
 #include <functional>
@@ -17,7 +18,10 @@ struct GameEntry {
     InputKind kind;
     int lanes = 0;
     Hint hint;  // may be empty
+    int stars = 3;
 };
+
+const std::vector<GameEntry>& knownGames();
 
 /// The entry of a game, or null for one that autoplay does not know.
 const GameEntry* findGame(int type);

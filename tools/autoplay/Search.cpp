@@ -1,5 +1,6 @@
 #include "tools/autoplay/Search.h"
 
+#include <poll.h>
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/prctl.h>
@@ -18,7 +19,9 @@ namespace autoplay {
 
 namespace {
 
-enum Outcome : int { kReleased = 0, kWon = 10, kDead = 11, kFailed = 12 };
+/// How a copy ended, as its exit status. kBackOff + n: a death that undoes n more segments
+/// before another move is tried.
+enum Outcome : int { kReleased = 0, kWon = 10, kFailed = 12, kBackOff = 20, kMaxBackOff = 200 };
 
 constexpr size_t kMaxDepth = 1 << 17;
 
@@ -27,7 +30,17 @@ struct Shared {
     std::atomic<bool> won;
     std::atomic<long> tried;
     std::atomic<bool> released[kMaxDepth];  // the checkpoint at that depth has let go
+    std::atomic<int> deaths[kMaxDepth];     // deaths found on playing the segment to that depth
 };
+
+/// The read end of a pipe that only the autoplay process writes to: at its end, that
+/// process is gone, and so are the reasons to go on searching.
+int g_lifeline = -1;
+
+bool searchAbandoned() {
+    pollfd lifeline{g_lifeline, POLLIN, 0};
+    return poll(&lifeline, 1, 0) > 0 && (lifeline.revents & (POLLHUP | POLLERR)) != 0;
+}
 
 /// A checkpoint waits for its child's end or for its release; both signals stay pending
 /// while blocked, so neither is missed between two waits.
@@ -81,7 +94,7 @@ private:
 
     /// True in the child that plays on; false in the parent once that child has failed.
     bool tryMove(const Move& move) {
-        if (shared_->won || ++shared_->tried > options_.budget) {
+        if (shared_->won || ++shared_->tried > options_.budget || searchAbandoned()) {
             _exit(kFailed);
         }
         pid_t self = getpid();
@@ -90,13 +103,17 @@ private:
             ancestors_.push_back(self);
             recorder_.play(session_, move);
             if (!alive()) {
-                _exit(kDead);
+                _exit(kBackOff + backOff());
             }
             return true;
         }
         int status = waitFor(child);
-        if (WIFEXITED(status) && WEXITSTATUS(status) == kWon) {
+        int outcome = WIFEXITED(status) ? WEXITSTATUS(status) : kFailed;
+        if (outcome == kWon) {
             _exit(kWon);
+        }
+        if (outcome > kBackOff && outcome <= kBackOff + kMaxBackOff) {
+            _exit(outcome - 1);  // this checkpoint is undone too
         }
         return false;
     }
@@ -117,6 +134,17 @@ private:
     }
 
     size_t depth() const { return std::min(ancestors_.size(), kMaxDepth - 1); }
+
+    /// The more often the game dies at one depth, the further back the cause is sought:
+    /// the n-th death there undoes log2(n) segments more than the last one.
+    int backOff() const {
+        int deaths = ++shared_->deaths[depth()];
+        int levels = 0;
+        while ((deaths >>= 1) > 0) {
+            ++levels;
+        }
+        return std::min({levels, options_.keptCheckpoints, int(kMaxBackOff)});
+    }
 
     bool alive() {
         Observation seen = session_.observe();
@@ -169,17 +197,25 @@ std::optional<std::string> search(Session& session, const GameEntry& game, const
         return std::nullopt;
     }
     close(fd);
+    int lifeline[2];
+    if (pipe(lifeline) != 0) {
+        return std::nullopt;
+    }
     // Checkpoints let go of their children, which then come back to this process.
     prctl(PR_SET_CHILD_SUBREAPER, 1);
     std::fflush(nullptr);
     pid_t first = fork();
     if (first == 0) {
+        close(lifeline[1]);
+        g_lifeline = lifeline[0];
         sigset_t set = waitSignals();
         sigprocmask(SIG_BLOCK, &set, nullptr);
         Searcher(session, game, options, shared, path).run();
     }
+    close(lifeline[0]);
     while (wait(nullptr) > 0 || errno == EINTR) {
     }
+    close(lifeline[1]);
     std::optional<std::string> script;
     if (shared->won) {
         std::stringstream text;

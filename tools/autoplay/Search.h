@@ -1,6 +1,9 @@
 // The search for a winning run: a depth-first walk over segments of input in which every
-// branch is a forked copy of the game, so that going back costs nothing. Only the newest
-// checkpoints are kept; the older ones let go of their copies.
+// branch is a forked copy of the game, so that going back costs nothing. A death (the game
+// layer paused or stopped, or no score for a while) sends the walk back one segment, and
+// further each time the game keeps dying at the same depth. Only the newest checkpoints are
+// kept; the older ones let go of their copies. Runs are deterministic: one copy plays at a
+// time, in a fixed order of moves.
 #pragma once
 
 #include <optional>

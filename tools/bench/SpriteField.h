@@ -1,34 +1,33 @@
-// The benchmark's moving sprites: N pictures of 64 x 64 pixels from one texture that
-// drift, bounce off the window's sides and turn, each drawn as its own two triangles
-// in the way that the scene's sprites hand them to the display.
+// The benchmark's moving sprites: N engine sprites of 64 x 64 pixels from one texture in
+// a scene, which drift, bounce off the window's sides and turn, moved by a per-frame
+// update as a game moves its pieces.
 #pragma once
 
-#include <array>
 #include <vector>
 
-#include "engine/render/Display.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Sprite.h"
 
 namespace bench {
 
-class SpriteField {
+class SpriteField : public engine::Node {
 public:
-    SpriteField(int count, float width, float height, engine::TextureId texture);
-
-    /// Moves and turns every sprite by one frame.
-    void update(float seconds);
-    void draw(engine::Display& display) const;
+    bool init(int count, engine::Size area, engine::Texture* texture);
+    void update(float seconds) override;
+    /// This thread's processor time spent in update so far: the game's part of a frame.
+    double updateMs() const { return updateMs_; }
 
 private:
-    struct Sprite {
-        engine::Vec2 position, velocity;
-        float rotation, spin;  // degrees, degrees per second
+    struct Motion {
+        engine::Sprite* sprite;
+        engine::Vec2 velocity;
+        float spin;  // degrees per second
     };
 
-    void corners(const Sprite& sprite, std::array<engine::Vertex, 4>* out) const;
-
-    std::vector<Sprite> sprites_;
-    float width_, height_;
-    engine::TextureId texture_;
+    std::vector<Motion> motions_;
+    engine::Size area_;
+    double updateMs_ = 0;
 };
 
 }  // namespace bench

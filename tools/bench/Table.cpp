@@ -83,10 +83,17 @@ private:
     }
 
     /// One frame, timed and counted into the row.
+    /// A frame that replaces the running scene builds the new one: it counts as the
+    /// build of the next row, not as a frame of this one.
     double frame(Row& row) {
+        engine::Scene* before = engine::director().runningScene();
         double start = threadMs();
         harness_.frames(1);
         double spent = threadMs() - start;
+        if (engine::director().runningScene() != before) {
+            lastBuildMs_ = spent;
+            return spent;
+        }
         row.frames.push_back(spent);
         row.drawCalls = std::max(row.drawCalls, harness_.display().drawCalls());
         return spent;
@@ -97,19 +104,25 @@ private:
         double start = threadMs();
         application_.launch();
         engine::seedRandom(options_.seed);
-        double clock = threadMs() - start;
+        double asking = threadMs() - start;
+        double clock = asking;
         for (int i = 0; i < kLoadingFrames && sceneType() != SceneType::FirstPage; ++i) {
             clock += std::max(kFrameMs, frame(loading));  // the display paces the frames
+            if (i == 0) {
+                loading.buildMs = asking + lastBuildMs_;  // asked at launch, built in the first frame
+            }
         }
         launchMs_ = clock;
         rows_.push_back(loading);
     }
 
+    /// The scene that was just switched to (or that the first of these frames switches to), idle.
     void measureIdle(const std::string& name) {
         Row row{name, {}};
         for (int i = 0; i < kIdleFrames; ++i) {
             frame(row);
         }
+        row.buildMs = lastBuildMs_;
         rows_.push_back(row);
     }
 
@@ -118,11 +131,14 @@ private:
         rows_.push_back({name, {}});
         Row& row = rows_.back();
         engine::Scene* before = engine::director().runningScene();
+        double start = threadMs();
         ask();
+        double asking = threadMs() - start;
         Row switching;
         for (int i = 0; i < kSwitchFrames && engine::director().runningScene() == before; ++i) {
-            row.buildMs = std::max(row.buildMs, frame(switching));
+            frame(switching);
         }
+        row.buildMs = asking + lastBuildMs_;
         return row;
     }
 
@@ -212,6 +228,7 @@ private:
     GameApplication application_;
     std::deque<Row> rows_;
     double launchMs_ = 0;
+    double lastBuildMs_ = 0;
     bool gameOverMeasured_ = false;
 };
 

@@ -1,7 +1,9 @@
 // bench: the table of frame times of every screen and game (see Table.h).
-// bench --sprites N: the mean time of a frame that moves and turns N sprites of 64 x 64
-// pixels from one texture in a 540 x 960 window, driver included and without vertical
-// sync; also the engine's own share of it, before the driver takes over.
+// bench --sprites N: the mean time of a frame that moves and turns N engine sprites of
+// 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
+// vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
+// sorting and batching, without the driver's clear, upload and draw calls) and the game's
+// (the field's update that moves the sprites).
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
@@ -10,10 +12,13 @@
 #include <ctime>
 #include <filesystem>
 
+#include "engine/core/Director.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
+#include "engine/scene/Scene.h"
 #include "tools/bench/SpriteField.h"
 #include "tools/bench/Table.h"
+#include "tools/bench/TimedDisplay.h"
 
 namespace {
 
@@ -43,12 +48,38 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-// The engine's share is counted in this thread's processor time, so that other programs
-// and the driver's own threads taking the processor do not count against it.
-double threadMs() {
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+struct Result {
+    double frameMs = 0, engineMs = 0, gameMs = 0;
+    int drawCalls = 0;
+};
+
+// Frames of the director over the field: a step (the update), then the drawing.
+Result measure(engine::GlWindow& window, bench::TimedDisplay& display, const bench::SpriteField& field) {
+    engine::Director& director = engine::director();
+    Clock::duration total{};
+    double engineMs = 0, gameMs = 0;
+    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
+        SDL_PumpEvents();
+        auto start = Clock::now();
+        double cpuStart = bench::threadMs(), driverStart = display.driverMs(), gameStart = field.updateMs();
+        director.step();
+        director.draw();
+        double cpu = bench::threadMs() - cpuStart, driver = display.driverMs() - driverStart,
+               game = field.updateMs() - gameStart;
+        window.present();
+        if (frame < kWarmUp) continue;
+        engineMs += cpu - driver - game;
+        gameMs += game;
+        total += Clock::now() - start;
+    }
+    return {ms(total) / kFrames, engineMs / kFrames, gameMs / kFrames, display.drawCalls()};
+}
+
+void setUp(bench::TimedDisplay& display, int width, int height) {
+    engine::Director& director = engine::director();
+    director.setDisplay(&display);
+    director.setWindowSize(engine::Size(float(width), float(height)));
+    director.setDesignResolution(engine::Size(0, float(height)), engine::ResolutionPolicy::FixedHeight);
 }
 
 int runSprites(int count) {
@@ -57,31 +88,27 @@ int runSprites(int count) {
     auto window = engine::GlWindow::open(
         {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
     if (!window) return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
-    engine::GlDisplay display;
-    if (!display.ok()) return std::fprintf(stderr, "bench: %s\n", display.error().c_str()), 1;
+    engine::GlDisplay gl;
+    if (!gl.ok()) return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    bench::TimedDisplay display(gl);
     int pixelWidth = kWidth, pixelHeight = kHeight;
     window->pixelSize(&pixelWidth, &pixelHeight);
-    bench::SpriteField field(count, float(pixelWidth), float(pixelHeight), display.createTexture(ball()));
-    Clock::duration total{};
-    double engine = 0;
-    for (int frame = 0; frame < kWarmUp + kFrames; ++frame) {
-        SDL_PumpEvents();
-        auto start = Clock::now();
-        // beginFrame is the driver's clear alone; the engine's work is the update and the
-        // hand-over of triangles to the batcher.
-        display.beginFrame(pixelWidth, pixelHeight, {0.1f, 0.1f, 0.15f, 1});
-        double engineStart = threadMs();
-        field.update(1.f / 60);
-        field.draw(display);
-        double submitted = threadMs();
-        display.endFrame();
-        window->present();
-        if (frame < kWarmUp) continue;
-        engine += submitted - engineStart;
-        total += Clock::now() - start;
+    setUp(display, pixelWidth, pixelHeight);
+    engine::Director& director = engine::director();
+    engine::Ref<bench::SpriteField> field;
+    {
+        engine::Ref<engine::Texture> texture = engine::Texture::createWithImage(ball());
+        engine::Scene* scene = engine::Scene::create();
+        field = engine::create<bench::SpriteField>(count, director.visibleSize(), texture.get());
+        scene->addChild(field);
+        director.runWithScene(scene);
     }
-    std::printf("ms=%.3f engine_ms=%.3f draw_calls=%d sprites=%d\n", ms(total) / kFrames, engine / kFrames,
-                display.drawCalls(), count);
+    Result result = measure(*window, display, *field);
+    std::printf("ms=%.3f engine_ms=%.3f game_ms=%.3f draw_calls=%d sprites=%d\n", result.frameMs,
+                result.engineMs, result.gameMs, result.drawCalls, count);
+    field.reset();
+    director.reset();
+    director.setDisplay(nullptr);
     return 0;
 }
 

@@ -20,7 +20,13 @@ constexpr uint32_t kOutlineColour = 0xff00e0ffu;  // opaque yellow, premultiplie
 
 std::unique_ptr<engine::GlWindow> openWindow(int width, int height, std::string* error) {
     engine::WindowOptions options{.width = width, .height = height, .hidden = true, .vsync = false};
-    return engine::GlWindow::open(options, error);
+    auto window = engine::GlWindow::open(options, error);
+    if (window) {
+        // The driver stays loaded for the process's life, so that a leak report at exit can
+        // still name the driver's own allocations.
+        SDL_GL_LoadLibrary(nullptr);
+    }
+    return window;
 }
 
 std::unique_ptr<engine::GlWindow> openAnyWindow(int width, int height, std::string* error) {

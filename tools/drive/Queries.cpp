@@ -3,6 +3,8 @@
 
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
 #include "engine/core/Log.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/scene/Scene.h"
@@ -21,9 +23,25 @@ int countNodes(const engine::Node* node) {
     return count;
 }
 
+/// The running game's score, else the last round's.
 int currentScore() {
+    if (engine::Scene* scene = engine::director().runningScene()) {
+        for (engine::Node* child : scene->children()) {
+            auto* game = dynamic_cast<GameLayerBase*>(child);
+            if (game && game->getScoreNode()) {
+                return game->getScoreNode()->getCurrentScore();
+            }
+        }
+    }
     GlobalData* data = GlobalData::getInstance();
     return data->getGameScore(data->getGameType());
+}
+
+/// Whether any of it lies on the canvas: a culled piece does not show.
+bool onCanvas(const harness::Shown& shown) {
+    engine::Size canvas = engine::director().visibleSize();
+    return shown.x + shown.w / 2 > 0 && shown.x - shown.w / 2 < canvas.width && shown.y + shown.h / 2 > 0 &&
+           shown.y - shown.h / 2 < canvas.height;
 }
 
 }  // namespace
@@ -45,6 +63,9 @@ bool Driver::state(const Words&) {
 bool Driver::tree(const Words&) {
     nlohmann::json list = nlohmann::json::array();
     for (const harness::Shown& shown : harness::listShown()) {
+        if (!onCanvas(shown)) {
+            continue;
+        }
         nlohmann::json item;
         if (shown.picture.empty()) {
             item["text"] = shown.text;

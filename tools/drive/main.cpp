@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <filesystem>
 #include <iostream>
+#include <sstream>
 
 #include "tools/drive/Driver.h"
 
@@ -21,9 +22,7 @@ bool parseSize(const std::string& text, drive::Options& options) {
            options.height > 0 && options.width <= 8192 && options.height <= 8192;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app("drive: runs the whole game frame by frame from a script on standard input");
     drive::Options options;
     std::string size = "540x960", language = "en";
@@ -40,4 +39,15 @@ int main(int argc, char** argv) {
     options.resourceRoot = resourceRoot();
     drive::Driver driver(options);
     return driver.run(std::cin, std::cout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "drive: " << error.what() << '\n';
+        return 1;
+    }
 }

@@ -6,9 +6,7 @@
 
 #include "Classes/scene/Ladder/LACubeSprite.h"
 #include "Classes/scene/Ladder/LAPropNode.h"
-#include "Classes/scene/Ladder/LARoleSprite.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
-#include "engine/actions/Actions.h"
 #include "engine/input/NotificationCenter.h"
 
 using namespace engine;
@@ -19,8 +17,6 @@ constexpr int kStartColumn = 2;
 constexpr int kLongestRun = 3;  // a run of the guided path longer than this may turn
 constexpr int kCompleteAutoRows = 5;
 constexpr int kCompleteManualRows = 1;
-constexpr float kAppearSpread = 0.1875f;  // the top row appears this much later than the lowest
-constexpr float kAppearHold = 0.375f;
 
 LALogicUtil& logic() {
     return *LALogicUtil::getInstance();
@@ -204,47 +200,4 @@ void LACubeGroup::adjustRowCubeProps(int row, int pathColumn, int ringRow) {
         onPath = false;
     }
     cubes_[size_t(ringRow)][size_t(column)]->resetPropSprite(row, column, onPath, false);
-}
-
-void LACubeGroup::enNormalRowCubes(int row) {
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
-        getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Normal);
-    }
-}
-
-void LACubeGroup::enGuidedPathCube(int row) {
-    if (row >= getFirstGlRow() && row <= getLastGlRow()) {
-        getCubeSprite(guidedPath_[size_t(row)])->turnGuided();
-    }
-}
-
-void LACubeGroup::enAppearRowCubes(int row, bool animated) {
-    float wait = 0;
-    if (animated && !LARoleSprite::s_vPathDatas.empty()) {
-        int first = getFirstGlRow();
-        int span = std::max(LARoleSprite::s_vPathDatas.back().row - first - 1, 1);
-        wait = kAppearSpread / float(span) * float(row - first);
-    }
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
-        LACubeSprite* cube = getCubeSprite(row, column);
-        cube->adjustCubeData(logic().getCubePosition(row, column), false);
-        if (cube->getCubeStatus() == LACubeStatus::Empty) {
-            cube->setCubeStatus(LACubeStatus::Normal);
-            cube->setVisible(false);
-        }
-        if (wait > 0) {
-            cube->run(sequence(delay(wait), call([cube] { cube->turnAppear(); }), delay(kAppearHold),
-                               call([cube] { cube->setCubeStatus(LACubeStatus::Normal); })));
-        } else {
-            cube->setCubeStatus(LACubeStatus::Normal);
-        }
-    }
-}
-
-void LACubeGroup::filledRowCubes(int row) {
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
-        LACubeSprite* cube = getCubeSprite(row, column);
-        cube->setCubeStatus(LACubeStatus::Normal);
-        cube->runFadeOut(255);
-    }
 }

@@ -20,11 +20,17 @@ engine::Size window() {
 }  // namespace
 
 void BaseLayer::onEnter() {
+    if (isRunning()) {
+        return;  // entering twice adds no second listener
+    }
     engine::Layer::onEnter();
     engine::director().events().addKeyListener(this, [this] { onKeyReleased(kBackKeyCode); });
 }
 
 void BaseLayer::onExit() {
+    if (!isRunning()) {
+        return;
+    }
     engine::Layer::onExit();
     engine::director().events().removeAll(this);
 }

@@ -28,7 +28,14 @@ Size window() {
 bool GLGameView::init() {
     parallax_ = engine::ParallaxNode::create();
     addChild(parallax_);
+    scheduleUpdate();
     return true;
+}
+
+void GLGameView::update(float) {
+    // The parallax node places its children when it is moved itself; when the view or an
+    // ancestor moves, the rules must see the new places before the strips recycle them.
+    parallax_->placeChildren();
 }
 
 void GLGameView::addCloud() {

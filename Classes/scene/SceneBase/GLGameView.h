@@ -12,6 +12,8 @@ class GLGameView : public GLNode {
 public:
     static GLGameView* create() { return engine::create<GLGameView>(); }
     bool init();
+    /// Keeps the clouds and mountains where the view's motion, or an ancestor's, puts them.
+    void update(float dt) override;
 
     /// Clouds in the upper part of the window, at 0.3 of the view's horizontal motion.
     void addCloud();

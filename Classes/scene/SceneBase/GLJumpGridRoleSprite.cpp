@@ -40,7 +40,7 @@ bool GLJumpGridRoleSprite::init(GLDirection direction, float gridX, float gridY,
     duration_ = duration;
     jumpDelay_ = jumpDelay;
     end_ = std::move(end);
-    roleJumping_ = false;
+    roleJumping = false;
     showSpriteFrameWithDirection(direction);
     setAnchor({0.5f, 0});
     return true;
@@ -89,13 +89,13 @@ void GLJumpGridRoleSprite::jumpWithDirection(GLDirection direction) {
 }
 
 void GLJumpGridRoleSprite::runJumpAction(engine::FiniteTimeAction* jump) {
-    roleJumping_ = true;
+    roleJumping = true;
     stopActionByTag(kMoveTag);
     auto landed = engine::call([this] {
         if (end_) {
             end_();
         }
-        roleJumping_ = false;
+        roleJumping = false;
     });
     run(engine::sequence(jump, engine::delay(jumpDelay_), landed), kMoveTag);
 }

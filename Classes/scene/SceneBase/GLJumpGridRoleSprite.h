@@ -24,7 +24,7 @@ public:
     virtual float getGridDistanceY() const { return gridY_; }
     virtual float getDuration() const { return duration_; }
     virtual float getJumpDelay() const { return jumpDelay_; }
-    virtual bool getRoleJumping() const { return roleJumping_; }
+    virtual bool getRoleJumping() const { return roleJumping; }
 
     void jumpWithDirection(GLDirection direction);
     /// Runs the jump, waits the jump delay, then calls the end callback.
@@ -39,6 +39,6 @@ public:
 private:
     float gridX_ = 0, gridY_ = 0, duration_ = 0, jumpDelay_ = 0;
     std::function<void()> end_;
-    bool roleJumping_ = false;
+    bool roleJumping = false;
     engine::Ref<engine::SpriteFrame> faceUp_, faceDown_, faceRight_;
 };

@@ -20,6 +20,7 @@ bool GLLine::init(float width, float y, bool start) {
     std::vector<engine::Node*> dashes;
     for (int i = 0; i < int(width / c + 1); ++i) {
         auto* dash = engine::Sprite::create(kDash);
+        dash->setAnchor({0, 0.5f});  // each dash covers its own stretch of the strip
         dash->setScaleX((c + kOverlap) / c);
         dash->setPosition(float(i) * c, 0);
         dashes.push_back(dash);

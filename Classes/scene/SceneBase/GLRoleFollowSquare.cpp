@@ -15,8 +15,8 @@ bool GLRoleFollowSquare::init(GLRoleSprite* hero, float interval, int count) {
     hero_ = hero;
     interval_ = interval;
     count_ = count;
-    roleVecPoint_ = {};
-    squareStartScale_ = 2.5f;
+    roleVecPoint = {};
+    squareStartScale = 2.5f;
     return true;
 }
 
@@ -40,8 +40,8 @@ void GLRoleFollowSquare::generateSquare() {
     }
     auto* square = engine::Sprite::create("gl_role_tail_square.png");
     batch_->addChild(square);
-    square->setPosition(batch_->convertToLocal(hero_->worldPosition() + roleVecPoint_));
-    square->setScale(hero_->scaleX() * squareStartScale_);
+    square->setPosition(batch_->convertToLocal(hero_->worldPosition() + roleVecPoint));
+    square->setScale(hero_->scaleX() * squareStartScale);
     float life = float(count_) * interval_;
     square->run(engine::sequence(
         engine::spawn(engine::fadeTo(life, 0), engine::scaleTo(life, 0), engine::rotateBy(life, 360)),

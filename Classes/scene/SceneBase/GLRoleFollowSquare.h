@@ -20,10 +20,10 @@ public:
     }
     bool init(GLRoleSprite* hero, float interval, int count);
 
-    virtual engine::Vec2 getRoleVecPoint() const { return roleVecPoint_; }
-    virtual void setRoleVecPoint(engine::Vec2 offset) { roleVecPoint_ = offset; }
-    virtual float getSquareStartScale() const { return squareStartScale_; }
-    virtual void setSquareStartScale(float scale) { squareStartScale_ = scale; }
+    virtual engine::Vec2 getRoleVecPoint() const { return roleVecPoint; }
+    virtual void setRoleVecPoint(engine::Vec2 offset) { roleVecPoint = offset; }
+    virtual float getSquareStartScale() const { return squareStartScale; }
+    virtual void setSquareStartScale(float scale) { squareStartScale = scale; }
     void setSquareCallback(SquareCallback callback) { callback_ = std::move(callback); }
 
     void startGenerateSquare();
@@ -37,7 +37,7 @@ private:
     float interval_ = 0;
     int count_ = 0;
     engine::Node* heroParent_ = nullptr;
-    engine::Vec2 roleVecPoint_;
-    float squareStartScale_ = 2.5f;
+    engine::Vec2 roleVecPoint;
+    float squareStartScale = 2.5f;
     SquareCallback callback_;
 };

@@ -14,7 +14,7 @@ namespace {
 
 constexpr float kBodyFactorX = 0.6f;  // the body covers 60 % of the frame's width
 constexpr float kBodyFactorY = 0.9f;
-constexpr float kRunFps = 16, kWalkFps = 10;
+constexpr int kRunFps = 16, kWalkFps = 10;
 constexpr float kSpinPerSecond = 720;
 constexpr float kDeadTilt = 30;
 constexpr float kCrashPoseScale = 0.75f;
@@ -41,10 +41,10 @@ bool GLRoleSprite::init(AnimType type, float height, int frame) {
     }
     roleHeight_ = height;
     rescale();
-    originRoleScale_ = scale();
+    originRoleScale = scale();
     setScaleFactorX(kBodyFactorX);
     setScaleFactorY(kBodyFactorY);
-    uprightFall_ = glRoleDead_ = objectShift_ = false;
+    uprightFall_ = glRoleDead = objectShift_ = false;
     followSquare_ = nullptr;
     return true;
 }
@@ -76,12 +76,12 @@ void GLRoleSprite::glRunAnimation(AnimType type, int fps) {
 }
 
 void GLRoleSprite::glRunRunAnim() {
-    glRunAnimation(AnimType::Walk, int(kRunFps));
+    glRunAnimation(AnimType::Walk, kRunFps);
     rescale();
 }
 
 void GLRoleSprite::glRunWalkAnim() {
-    glRunAnimation(AnimType::Walk, int(kWalkFps));
+    glRunAnimation(AnimType::Walk, kWalkFps);
     rescale();
 }
 
@@ -121,12 +121,12 @@ void GLRoleSprite::runJumpRotate() {
 }
 
 void GLRoleSprite::showDeadAction(bool crashPose, bool tilt, float hitScale) {
-    glRoleDead_ = true;
+    glRoleDead = true;
     stopAllActions();
     showHitTouch(hitScale);
     glShowSpriteFrame(crashPose ? AnimType::BodyDead : AnimType::FaceDie, 1);
     if (crashPose) {
-        setScale(originRoleScale_ * kCrashPoseScale);
+        setScale(originRoleScale * kCrashPoseScale);
     }
     if (tilt) {
         setRotation(isFlippedX() ? kDeadTilt : -kDeadTilt);

@@ -31,10 +31,10 @@ public:
     /// Shows `frame` of the animation for the current hero, scaled to `height`.
     bool init(AnimType type, float height, int frame);
 
-    virtual float getOriginRoleScale() const { return originRoleScale_; }
-    virtual void setOriginRoleScale(float scale) { originRoleScale_ = scale; }
-    virtual bool getGlRoleDead() const { return glRoleDead_; }
-    virtual void setGlRoleDead(bool dead) { glRoleDead_ = dead; }
+    virtual float getOriginRoleScale() const { return originRoleScale; }
+    virtual void setOriginRoleScale(float scale) { originRoleScale = scale; }
+    virtual bool getGlRoleDead() const { return glRoleDead; }
+    virtual void setGlRoleDead(bool dead) { glRoleDead = dead; }
 
     float getRoleHeight() const { return roleHeight_; }
     /// Scales the sprite so that the shown frame is the role height tall.
@@ -86,8 +86,8 @@ protected:
 private:
     float roleHeight_ = 0;
     GLRoleFollowSquare* followSquare_ = nullptr;  // a child of the hero
-    float originRoleScale_ = 1;
+    float originRoleScale = 1;
     bool uprightFall_ = false;
-    bool glRoleDead_ = false;
+    bool glRoleDead = false;
     bool objectShift_ = false;
 };

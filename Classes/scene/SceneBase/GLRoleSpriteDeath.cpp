@@ -40,8 +40,9 @@ std::pair<engine::FiniteTimeAction*, float> verticalMotion(float t, float dy, fl
     return {engine::sequence(rise, fall), t + 2 * u};
 }
 
-/// A new anchor that leaves the picture where it was, measured with the unscaled size.
-void changeAnchorKeepingPlace(engine::Node* node, Vec2 anchor) {
+/// A new anchor that leaves the node where it was, measured with the unscaled size; the
+/// same rule as the anchor helper of the utilities, which this file cannot reach yet.
+void changeAnchorPoint(engine::Node* node, Vec2 anchor) {
     engine::Size size = node->contentSize();
     Vec2 old = node->anchor();
     node->setAnchor(anchor);
@@ -85,7 +86,7 @@ void GLRoleSprite::dropToBottom(float floorY, bool pushBack, std::function<void(
         setRotation(0);
     } else {
         showDeadAction(true, true, kDropHitScale);
-        changeAnchorKeepingPlace(this, kLyingAnchor);
+        changeAnchorPoint(this, kLyingAnchor);
     }
     float above = positionY() - floorY;
     float windowHeight = engine::director().visibleSize().height;

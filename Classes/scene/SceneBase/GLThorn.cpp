@@ -29,8 +29,8 @@ bool GLThorn::init(float height) {
     }
     auto* strip = ScrollImage::create(thorns, w, false, ScrollDirection::Horizontal);
     addChild(strip);
+    strip->setStartPoint({0, window.height - height});
     strip->start();
-    strip->setPosition(0, window.height - height);
     return true;
 }
 

@@ -46,6 +46,9 @@ bool usesAccelerometer(GameType type) {
 }  // namespace
 
 void GameLayerBase::onEnter() {
+    if (isRunning()) {
+        return;  // entering twice adds no second listener
+    }
     BaseLayer::onEnter();
     addTouchListener();
     if (gamePhysicsType(currentGame()) != PhysicsType::None) {

@@ -155,13 +155,28 @@ Image GlDisplay::readPixels() {
     if (surfaces_.empty()) return {};
     flush();
     const Surface& s = surface();
-    Image image{s.width, s.height, std::vector<uint8_t>(size_t(s.width) * s.height * 4)};
+    return read(s.x, s.y, s.width, s.height, s.flipped);
+}
+
+Image GlDisplay::readTarget(TargetId id) {
+    auto found = targets_.find(id);
+    if (found == targets_.end()) return {};
+    flush();
+    glBindFramebuffer(GL_FRAMEBUFFER, id);
+    Image image = read(0, 0, found->second.width, found->second.height, true);
+    glBindFramebuffer(GL_FRAMEBUFFER, surfaces_.empty() ? 0 : surface().framebuffer);
+    return image;
+}
+
+// Rows come bottom first from the driver; a target already holds its top row first.
+Image GlDisplay::read(int x, int y, int width, int height, bool topRowFirst) {
+    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4)};
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(s.x, s.y, s.width, s.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
-    if (!s.flipped) {
-        size_t row = size_t(s.width) * 4;
-        for (int y = 0; y < s.height / 2; ++y) {
-            std::swap_ranges(image.at(0, y), image.at(0, y) + row, image.at(0, s.height - 1 - y));
+    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    if (!topRowFirst) {
+        size_t row = size_t(width) * 4;
+        for (int r = 0; r < height / 2; ++r) {
+            std::swap_ranges(image.at(0, r), image.at(0, r) + row, image.at(0, height - 1 - r));
         }
     }
     return image;

@@ -30,6 +30,7 @@ public:
 
     TextureId createTexture(const Image& image, TextureOptions options = {}) override;
     void destroyTexture(TextureId id) override;
+    void setTextureSmooth(TextureId id, bool smooth) override;
 
     void beginFrame(int pixelWidth, int pixelHeight, Color4F clear) override;
     void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
@@ -44,6 +45,7 @@ public:
     void destroyTarget(TargetId id) override;
     void beginTarget(TargetId id, Color4F clear) override;
     void endTarget() override;
+    Image readTarget(TargetId id) override;
 
     /// The frame just finished (call it before the window presents it) or the current target.
     Image readPixels() override;
@@ -74,6 +76,7 @@ private:
     void applySurface();
     void applyStencil();
     void clear(Color4F colour);
+    Image read(int x, int y, int width, int height, bool topRowFirst);
     Surface& surface() { return surfaces_.back(); }
 
     std::string error_;
@@ -81,6 +84,7 @@ private:
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unordered_map<TargetId, Target> targets_;
+    std::unordered_map<TextureId, bool> mipmapped_;
     std::vector<Surface> surfaces_;
     int areaX_ = 0, areaY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 

@@ -1,6 +1,7 @@
 // Textures, render targets and the clipping masks of GlDisplay.
 #include <cstdio>
 
+#include "engine/render/PixelConversion.h"
 #include "engine/render/gl/GlDisplay.h"
 
 namespace engine {
@@ -10,12 +11,29 @@ namespace {
 // One stencil bit per nesting level of clipping.
 constexpr size_t kMaxClipDepth = 8;
 
-void setFilters(bool mipmaps, bool repeat) {
+void setFilters(bool mipmaps, bool smooth) {
+    GLint minify = smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                          : (mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+}
+
+void setWrap(bool repeat) {
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+}
+
+void upload(const Image& image, PixelFormat format) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    if (format == PixelFormat::RGBA4444) {
+        std::vector<uint16_t> packed = toRgba4444(image);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA4, image.width, image.height, 0, GL_RGBA,
+                     GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+        return;
+    }
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
 }
 
 }  // namespace
@@ -34,19 +52,29 @@ TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, empty ? 1 : image.width, empty ? 1 : image.height, 0, GL_RGBA,
-                 GL_UNSIGNED_BYTE, empty ? kClear : image.pixels.data());
+    const Image blank{1, 1, {kClear, kClear + 4}};
+    upload(empty ? blank : image, options.format);
     // Premultiplied pixels average correctly, so the driver's box filter makes clean mipmaps.
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
-    setFilters(options.mipmaps, options.repeat);
+    setFilters(options.mipmaps, options.smooth);
+    setWrap(options.repeat);
+    mipmapped_[texture] = options.mipmaps;
     return texture;
+}
+
+void GlDisplay::setTextureSmooth(TextureId id, bool smooth) {
+    auto found = mipmapped_.find(id);
+    if (found == mipmapped_.end()) return;
+    flush();
+    glBindTexture(GL_TEXTURE_2D, id);
+    setFilters(found->second, smooth);
 }
 
 void GlDisplay::destroyTexture(TextureId id) {
     if (id == 0 || id == white_) return;
     flush();
     if (batchTexture_ == id) batchTexture_ = 0;
+    mipmapped_.erase(id);
     glDeleteTextures(1, &id);
 }
 
@@ -57,7 +85,9 @@ TargetId GlDisplay::createTarget(int width, int height, TextureId* texture) {
     glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    setFilters(false, false);
+    setFilters(false, true);
+    setWrap(false);
+    mipmapped_[target.texture] = false;
     glGenRenderbuffers(1, &target.depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
