@@ -9,7 +9,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Ladder), InputKind::Side, 0, ladderHint, 3},
         {toInt(GameType::LadderManual), InputKind::Side, 0, ladderHint, 3},
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
-        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 3},
+        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
     };
     return table;
 }
