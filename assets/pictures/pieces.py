@@ -28,7 +28,9 @@ def ground(trap):
         y = 110 + row * 86
         for col in range(4):
             x = 40 + col * 125 + (62 if row % 2 else 0) + (row * 17 % 23)
-            if x + 30 < 500:
+            # The trap tile keeps its face plain where its black countdown shows.
+            in_face = trap and 150 < x < 350 and 250 < y < 560
+            if x + 30 < 500 and not in_face:
                 marks.append([(x, y), (x + 28, y - 20)])
                 marks.append([(x + 14, y + 8), (x + 34, y - 6)])
     c.add(strokes(marks, 4, color=darken(style.EARTH, 0.7), opacity=0.6))

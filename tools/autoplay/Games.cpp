@@ -17,6 +17,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
         {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint, 3},
         {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint, 3},
+        {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
+        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
     };
     return table;
 }

@@ -46,5 +46,7 @@ void kungfuHint(std::vector<Move>& moves);
 
 /// The CatGame hint: a tap when the shot would pass.
 void catGameHint(std::vector<Move>& moves);
+/// OnRush's hint: run on, turn back for a run-up, never tap while braking.
+void onRushHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -76,7 +76,9 @@ Observation Session::observe() const {
         if (layer->getScoreNode()) {
             seen.score = layer->getScoreNode()->getCurrentScore();
         }
-        seen.playing = !layer->getGamePause() && !layer->getGameStop();
+        // A pending end of the round is a death already.
+        seen.playing = !layer->getGamePause() && !layer->getGameStop() &&
+                       !layer->actionByTag(GameLayerBase::kGameOverTag);
     }
     return seen;
 }

@@ -9,6 +9,8 @@
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
+#include "Classes/scene/MrJump/MrJumpGameLayer.h"
+#include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
@@ -46,6 +48,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::Flappy, []() -> GameLayerBase* { return FlappyGameLayerBase::create(); }},
     LayerRow{GameType::CatGame, []() -> GameLayerBase* { return CatGameGameLayerBase::create(); }},
     LayerRow{GameType::Kungfu, []() -> GameLayerBase* { return KungfuGameLayer::create(); }},
+    LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
+    LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
 };
 
 }  // namespace
