@@ -5,6 +5,7 @@
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -46,6 +47,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Flappy, []() -> GameLayerBase* { return FlappyGameLayerBase::create(); }},
     LayerRow{GameType::CatGame, []() -> GameLayerBase* { return CatGameGameLayerBase::create(); }},
     LayerRow{GameType::Kungfu, []() -> GameLayerBase* { return KungfuGameLayer::create(); }},
+    LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
 };
 
 }  // namespace
