@@ -17,6 +17,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Flappy), InputKind::Tap, 0, flappyHint, 3},
         {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint, 3},
         {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint, 3},
+        {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
     };
     return table;
 }

@@ -47,4 +47,7 @@ void kungfuHint(std::vector<Move>& moves);
 /// The CatGame hint: a tap when the shot would pass.
 void catGameHint(std::vector<Move>& moves);
 
+/// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
+void crazyRunHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

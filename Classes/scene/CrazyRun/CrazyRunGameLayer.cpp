@@ -45,6 +45,12 @@ Vec2 worldVelocity(CRRoadPoint::Direction heading) {
 
 }  // namespace
 
+CrazyRunGameLayer::~CrazyRunGameLayer() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 bool CrazyRunGameLayer::init() {
     GameLayerBase::init(true);
     instance = this;

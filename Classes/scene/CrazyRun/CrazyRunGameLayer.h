@@ -21,6 +21,7 @@ public:
     static CrazyRunGameLayer* instance;
 
     static CrazyRunGameLayer* create() { return engine::create<CrazyRunGameLayer>(); }
+    ~CrazyRunGameLayer() override;
     using GameLayerBase::init;
     bool init();
 
