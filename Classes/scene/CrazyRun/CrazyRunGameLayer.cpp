@@ -71,7 +71,7 @@ bool CrazyRunGameLayer::init() {
     gameNode_->setRotation(kTurn);
     gameNode_->setPosition(before - gameNode_->convertToWorld(before));
     addScoreNode();
-    addGuideLayer([this] { startGame(); }, true);
+    addGuideLayer([this] { readyStartGame(0); }, true);
     return true;
 }
 
@@ -83,6 +83,14 @@ void CrazyRunGameLayer::startGame() {
     getGameSpeedController()->startChangeSpeed(kTopTimeScale, kRampSeconds, true, nullptr);
     scheduleUpdate();
     running_ = true;
+}
+
+void CrazyRunGameLayer::readyStartGame(float delay) {
+    if (delay <= 0) {
+        startGame();
+        return;
+    }
+    run(engine::sequence(engine::delay(delay), engine::call([this] { startGame(); })));
 }
 
 void CrazyRunGameLayer::refrestStatusWhenDirectionChanged() {

@@ -37,6 +37,8 @@ public:
     void dealWithPhysicsNode02(engine::Node* self, engine::Node* other, engine::Vec2 point) override;
     void update(float dt) override;
 
+    /// Starts the round after `delay` seconds, at once for 0.
+    void readyStartGame(float delay);
     void refrestStatusWhenDirectionChanged();
     engine::Node* getGameNode() const { return gameNode_; }
     CRRoadPoint::Direction getHeading() const { return heading_; }
