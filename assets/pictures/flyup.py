@@ -1,0 +1,63 @@
+"""The FlyUp game's obstacles: the pipe and the pendulum (shared with another game), the round
+bouncing ball (shared with several), the scissors and windmill arms with their deadly tips
+and hubs. Whatever kills is coral; arms and hubs are neutral."""
+
+import random
+
+from lib import style
+from lib.picture import Picture
+from lib.ui_draw import Canvas, ellipse_pts, path, rrect_d, smooth_d
+
+ATLAS = 3
+
+
+def pipe():
+    """960 x 80: a horizontal pipe, both ends alike, so it is never flipped."""
+    c = Canvas(960, 80, 170)
+    sw = style.stroke_for(1.0)
+    body = rrect_d(4, 12, 952, 56, 14, random.Random(1), bow=0.6)
+    c.add(path(body, fill=style.KILLS, width=sw))
+    for x in (4, 900):
+        c.add(path(rrect_d(x, 4, 56, 72, 12), fill=style.KILLS, width=sw))
+    c.add(path(f"M70,26 L890,26", width=sw * 0.8, stroke="#ffffff", extra='opacity="0.45"'))
+    return c.svg()
+
+
+def swing_stick():
+    """24 x 400: the rod of a pendulum, its pivot 28 below the top."""
+    c = Canvas(24, 400, 171)
+    c.add(path(rrect_d(5, 4, 14, 392, 7), fill=style.EARTH, width=4))
+    c.add(path(smooth_d(ellipse_pts(12, 28, 7, 7, 10)), fill=style.INK, stroke=None))
+    return c.svg()
+
+
+def ball(size, fill, seed):
+    """A round ball filling its picture, with a highlight."""
+    c = Canvas(size, size, seed)
+    sw = style.stroke_for(size / 200 * 0.6 if size >= 150 else 1.0)
+    r = size / 2 - sw / 2 - 1
+    c.add(path(smooth_d(ellipse_pts(size / 2, size / 2, r, r, 16)), fill=fill, width=sw))
+    k = size / 200
+    c.add(path(smooth_d(ellipse_pts(size * 0.36, size * 0.34, 22 * k, 14 * k, 10, -0.6)),
+               fill="#ffffff", stroke=None, extra='opacity="0.55"'))
+    return c.svg()
+
+
+def stick():
+    """240 x 16: a thin arm along x."""
+    c = Canvas(240, 16, 172)
+    c.add(path(rrect_d(2, 3, 236, 10, 5), fill=style.EARTH, width=3))
+    return c.svg()
+
+
+def pictures():
+    P = Picture
+    return [
+        P("sm_pipe.png", 960, 80, pipe(), atlas=ATLAS),
+        P("sm_swing_stick.png", 24, 400, swing_stick(), atlas=ATLAS),
+        P("sm_swing_ball.png", 150, 150, ball(150, style.KILLS, 173), atlas=ATLAS),
+        P("or_bounceball.png", 200, 200, ball(200, style.KILLS, 174), atlas=ATLAS),
+        P("fu_stick.png", 240, 16, stick(), atlas=ATLAS),
+        P("fu_dot.png", 60, 60, ball(60, style.KILLS, 175), atlas=ATLAS),
+        P("fu_ball.png", 50, 50, ball(50, style.EARTH, 176), atlas=ATLAS),
+    ]
