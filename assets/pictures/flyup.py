@@ -6,9 +6,11 @@ import random
 
 from lib import style
 from lib.picture import Picture
-from lib.ui_draw import Canvas, ellipse_pts, path, rrect_d, smooth_d
+from lib.ui_draw import Canvas, ellipse_pts, path, rrect_d, smooth_d, f
+from lib.ui_hero import hero_front
 
 ATLAS = 3
+TILE_ATLAS = 1   # beside the other tiles, so the home grid batches
 
 
 def pipe():
@@ -50,6 +52,27 @@ def stick():
     return c.svg()
 
 
+def tile():
+    """A home tile: the hero rising between two pipe ends under a pendulum, free of detail in
+    the top 32."""
+    c = Canvas(400, 400, 177)
+    card = rrect_d(8, 38, 384, 354, 40)
+    clip = c.clip(card)
+    c.add(path(card, fill=style.BLUE, stroke=None))
+    inner = [f'<g {clip}>']
+    for x in (-60, 290):
+        inner.append(path(rrect_d(x, 150, 170, 34, 10), fill=style.KILLS, width=6))
+    inner.append(path("M200,40 L250,140", width=5))
+    inner.append(path(smooth_d(ellipse_pts(256, 150, 26, 26, 14)), fill=style.KILLS, width=6))
+    inner.append(path("M170,252 L150,244 M230,252 L250,244", width=5))
+    inner.append(hero_front(2, 160, 236, 0.36, 4.5, random.Random(3), mood="oh", pose="jump"))
+    inner.append(f'<g transform="translate({f(150)},{f(240)})">'
+                 + path(rrect_d(0, 0, 100, 12, 6), fill=style.EARTH, width=4) + "</g>")
+    inner.append("</g>")
+    c.add(*inner, path(card, fill="none", width=7))
+    return c.svg()
+
+
 def pictures():
     P = Picture
     return [
@@ -60,4 +83,5 @@ def pictures():
         P("fu_stick.png", 240, 16, stick(), atlas=ATLAS),
         P("fu_dot.png", 60, 60, ball(60, style.KILLS, 175), atlas=ATLAS),
         P("fu_ball.png", 50, 50, ball(50, style.EARTH, 176), atlas=ATLAS),
+        P("logo_fu.png", 400, 400, tile(), atlas=TILE_ATLAS),
     ]
