@@ -1,6 +1,6 @@
 """The FlyUp game's obstacles: the pipe and the pendulum (shared with another game), the round
-bouncing ball (shared with several), the scissors and windmill arms with their deadly tips
-and hubs. Whatever kills is coral; arms and hubs are neutral."""
+bouncing ball (shared with several), the scissors and windmill arms and their hubs; the arms'
+deadly tip, fu_dot, is drawn with the stick game's pictures. Whatever kills is coral; arms and hubs are neutral."""
 
 import random
 
@@ -81,7 +81,6 @@ def pictures():
         P("sm_swing_ball.png", 150, 150, ball(150, style.KILLS, 173), atlas=ATLAS),
         P("or_bounceball.png", 200, 200, ball(200, style.KILLS, 174), atlas=ATLAS),
         P("fu_stick.png", 240, 16, stick(), atlas=ATLAS),
-        P("fu_dot.png", 60, 60, ball(60, style.KILLS, 175), atlas=ATLAS),
         P("fu_ball.png", 50, 50, ball(50, style.EARTH, 176), atlas=ATLAS),
         P("logo_fu.png", 400, 400, tile(), atlas=TILE_ATLAS),
     ]
