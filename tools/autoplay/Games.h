@@ -49,4 +49,7 @@ void catGameHint(std::vector<Move>& moves);
 /// OnRush's hint: run on, turn back for a run-up, never tap while braking.
 void onRushHint(std::vector<Move>& moves);
 
+/// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
+void crazyRunHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

@@ -5,6 +5,7 @@
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -50,6 +51,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Kungfu, []() -> GameLayerBase* { return KungfuGameLayer::create(); }},
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
+    LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
 };
 
 }  // namespace
