@@ -41,10 +41,10 @@ def load_modules(folder: Path):
 
 
 def _pictures_of(path: Path):
-    spec = importlib.util.spec_from_file_location(f"pictures.{path.stem}", path)
-    module = importlib.util.module_from_spec(spec)
+    found = importlib.util.spec_from_file_location(f"pictures.{path.stem}", path)
+    module = importlib.util.module_from_spec(found)
     try:
-        spec.loader.exec_module(module)
+        found.loader.exec_module(module)
         return list(module.pictures())
     except Exception as error:  # any fault in a module is a broken source
         raise BuildError(f"{path.name}: cannot make its pictures: {error!r}") from error

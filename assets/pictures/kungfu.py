@@ -22,9 +22,9 @@ GROUND_W, GROUND_H = 236, 188
 
 
 def _figures():
-    spec = importlib.util.spec_from_file_location("kf_figures", Path(__file__).with_name("figures.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("kf_figures", Path(__file__).with_name("figures.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 

@@ -85,9 +85,9 @@ def _sheet(c):
 
 
 def letter(lang):
-    spec = LETTERS[lang]
+    text = LETTERS[lang]
     face = "cn" if lang == "cn" else "en"
-    size, lead = spec["size"], spec["lead"]
+    size, lead = text["size"], text["lead"]
     c = Canvas(W, H, 150 + (lang == "cn"))
     clip = c.clip(_sheet(c))
     top = 150
@@ -95,16 +95,16 @@ def letter(lang):
     c.add(f'<g {clip}>', strokes(rules, 2.5, color=RULE), "</g>")
     c.add(strokes([[(MARGIN - 22, 40), (MARGIN - 22, H - 40)]], 2.5, color="#f2b3ab"))
     baseline = top
-    for paragraph in spec["paragraphs"]:
+    for paragraph in text["paragraphs"]:
         if not paragraph:
             baseline += lead
             continue
         first = paragraph.endswith("：") or paragraph.endswith(":")
-        indent = "" if first else spec["indent"]
+        indent = "" if first else text["indent"]
         for line in wrap(indent + paragraph, face, size, TEXT_W):
             c.add(_text_left(line, face, size, MARGIN, baseline))
             baseline += lead
-    c.add(word("\u2014 " + spec["sign"], face, W - MARGIN - 120, H - 150, size, style.INK))
+    c.add(word("\u2014 " + text["sign"], face, W - MARGIN - 120, H - 150, size, style.INK))
     c.add(hero_front(0, 70, H - 270, 0.85, 5, random.Random(3), lean=0.4, pose="jump"))
     for (x, y, r) in ((300, H - 150, 22), (370, H - 210, 14)):
         c.add(path(line_d(star_pts(x, y, r, r * 0.45, 5, -90)), fill=style.REWARD, width=4))

@@ -25,9 +25,9 @@ OTHERS = [(f"colorninja_{k}_", 1, 8) for k in range(1, 5)] + [("gl_swing_fly_", 
 
 
 def load(module):
-    spec = importlib.util.spec_from_file_location(f"pictures.{module}", ASSETS / "pictures" / f"{module}.py")
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location(f"pictures.{module}", ASSETS / "pictures" / f"{module}.py")
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return {p.name: p for p in mod.pictures()}
 
 

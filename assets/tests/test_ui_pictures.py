@@ -18,9 +18,9 @@ MODULES = ["buttons", "frame", "words", "loading", "pieces", "ladder"]
 
 def load(module):
     path = ASSETS / "pictures" / f"{module}.py"
-    spec = importlib.util.spec_from_file_location(f"pictures.{module}", path)
-    mod = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(mod)
+    found = importlib.util.spec_from_file_location(f"pictures.{module}", path)
+    mod = importlib.util.module_from_spec(found)
+    found.loader.exec_module(mod)
     return mod.pictures()
 
 
