@@ -8,43 +8,13 @@
 #include "Classes/util/UserData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/core/Random.h"
+#include "tests/support/GameEntry.h"
 
-namespace {
-
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = width * 16 / 9;
-    result.seed = seed;
-    return result;
-}
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
-
-void switchTo(harness::Harness& game, SceneType type) {
-    engine::Scene* before = engine::director().runningScene();
-    SceneManager::getInstance()->gotoScene(type);
-    for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-        game.frames(1);
-    }
-}
-
-}  // namespace
-
-FlappyRun::FlappyRun(int width, long seed) : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
+FlappyRun::FlappyRun(int width, long seed)
+    : game(harness::gameOptions(width, seed, width * 16 / 9)), application(TW_BINARY_DIR "/res") {
     engine::AudioEngine::instance().setBackend(&audio);
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
-    switchTo(game, SceneType::Home);
-    GlobalData::getInstance()->setGameType(GameType::Flappy);
-    UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::Flappy));
-    switchTo(game, SceneType::Game);
+    harness::launchPastLoading(game, application, seed);
+    harness::enterFromHome(game, GameType::Flappy);
 }
 
 FlappyRun::~FlappyRun() {

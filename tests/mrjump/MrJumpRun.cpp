@@ -5,31 +5,11 @@
 #include "Classes/scene/SceneBase/ScoreNode.h"
 #include "Classes/util/UserData.h"
 #include "engine/core/Random.h"
-
-namespace {
-
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = 1920;
-    result.seed = seed;
-    return result;
-}
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
-
-}  // namespace
+#include "tests/support/GameEntry.h"
 
 MrJumpRun::MrJumpRun(int width, long seed)
-    : game(options(width, seed)), application(std::string(TW_BINARY_DIR) + "/res") {
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
+    : game(harness::gameOptions(width, seed)), application(std::string(TW_BINARY_DIR) + "/res") {
+    harness::launchPastLoading(game, application, seed);
     GlobalData::getInstance()->setGameType(GameType::MrJump);
     UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::MrJump));
     MrJumpGameLayer::instance = nullptr;

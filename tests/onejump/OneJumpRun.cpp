@@ -7,29 +7,9 @@
 #include "engine/core/Random.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/Scene.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
-
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = 1920;  // the canvas is then `width` units wide
-    result.seed = seed;
-    return result;
-}
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
-
-void switchTo(harness::Harness& game, SceneType type) {
-    engine::Scene* before = engine::director().runningScene();
-    SceneManager::getInstance()->gotoScene(type);
-    for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-        game.frames(1);
-    }
-}
 
 /// The game scene as the scene manager builds it, with the layer made here, so that the
 /// runner plays before it joins the home grid's table of games.
@@ -47,13 +27,9 @@ void enterGame(harness::Harness& game) {
 }  // namespace
 
 OneJumpRun::OneJumpRun(int width, long seed, bool touchCard)
-    : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
-    switchTo(game, SceneType::Home);
+    : game(harness::gameOptions(width, seed)), application(TW_BINARY_DIR "/res") {
+    harness::launchPastLoading(game, application, seed);
+    harness::switchTo(game, SceneType::Home);
     GlobalData::getInstance()->setGameType(GameType::OneJump);
     UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::OneJump));
     enterGame(game);

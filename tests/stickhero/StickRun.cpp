@@ -5,44 +5,18 @@
 #include "Classes/scene/SceneBase/ScoreNode.h"
 #include "Classes/util/UserData.h"
 #include "engine/core/Random.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
 
 constexpr int kMaxFrames = 60 * 20;
 
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = 1920;  // the canvas is then `width` units wide
-    result.seed = seed;
-    return result;
-}
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
-
-void switchTo(harness::Harness& game, SceneType type) {
-    engine::Scene* before = engine::director().runningScene();
-    SceneManager::getInstance()->gotoScene(type);
-    for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-        game.frames(1);
-    }
-}
-
 }  // namespace
 
-StickRun::StickRun(int width, long seed) : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
-    switchTo(game, SceneType::Home);
-    GlobalData::getInstance()->setGameType(GameType::StickHero);
-    UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::StickHero));
-    switchTo(game, SceneType::Game);
+StickRun::StickRun(int width, long seed)
+    : game(harness::gameOptions(width, seed)), application(TW_BINARY_DIR "/res") {
+    harness::launchPastLoading(game, application, seed);
+    harness::enterFromHome(game, GameType::StickHero);
     game.tap(width / 2.0f, 900);  // the card takes the first touch
     game.seconds(0.5f);
 }
