@@ -1,47 +1,12 @@
 #include "tests/ladder/LadderRun.h"
 
-#include "Classes/GlobalData.h"
-#include "Classes/SceneManager.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
-#include "Classes/util/UserData.h"
-#include "engine/core/Random.h"
-
-namespace {
-
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = width * 16 / 9;
-    result.seed = seed;
-    return result;
-}
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
-
-}  // namespace
+#include "tests/support/GameEntry.h"
 
 LadderRun::LadderRun(GameType type, int width, long seed)
-    : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
-    switchTo(SceneType::Home);
-    GlobalData::getInstance()->setGameType(type);
-    UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(type));
-    switchTo(SceneType::Game);
-}
-
-void LadderRun::switchTo(SceneType type) {
-    engine::Scene* before = engine::director().runningScene();
-    SceneManager::getInstance()->gotoScene(type);
-    for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-        game.frames(1);
-    }
+    : game(harness::gameOptions(width, seed, width * 16 / 9)), application(TW_BINARY_DIR "/res") {
+    harness::launchPastLoading(game, application, seed);
+    harness::enterFromHome(game, type);
 }
 
 int LadderRun::score() const {
@@ -49,11 +14,11 @@ int LadderRun::score() const {
 }
 
 bool LadderRun::inGame() const {
-    return SceneManager::getInstance()->getSceneType() == SceneType::Game;
+    return harness::sceneIs(SceneType::Game);
 }
 
 bool LadderRun::gameOver() const {
-    return SceneManager::getInstance()->getSceneType() == SceneType::GameOver;
+    return harness::sceneIs(SceneType::GameOver);
 }
 
 float LadderRun::width() const {

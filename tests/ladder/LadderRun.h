@@ -34,7 +34,4 @@ public:
 
     harness::Harness game;
     GameApplication application;
-
-private:
-    void switchTo(SceneType type);
 };

@@ -1,43 +1,18 @@
 #include "tests/twothree/TwoThreeRun.h"
 
-#include "Classes/GlobalData.h"
-#include "Classes/SceneManager.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
-#include "Classes/util/UserData.h"
-#include "engine/core/Random.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
 
-harness::Options options(int width, long seed) {
-    harness::Options result;
-    result.width = width;
-    result.height = 1920;
-    result.seed = seed;
-    return result;
-}
-
 constexpr int kSettleFrames = 10;  // the game scene takes its first touch after these
-
-bool loaded() {
-    SceneType type = SceneManager::getInstance()->getSceneType();
-    return type != SceneType::None && type != SceneType::Loading;
-}
 
 }  // namespace
 
 TwoThreeRun::TwoThreeRun(int width, long seed)
-    : game(options(width, seed)), application(TW_BINARY_DIR "/res") {
-    application.launch();
-    engine::seedRandom(seed);
-    for (int i = 0; i < 1200 && !loaded(); ++i) {
-        game.frames(1);
-    }
-    GlobalData::getInstance()->setGameType(GameType::TwoThree);
-    UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::TwoThree));
-    SceneManager::getInstance()->gotoScene(SceneType::Game);
-    for (int i = 0; i < 10 && !inGame(); ++i) {
-        game.frames(1);
-    }
+    : game(harness::gameOptions(width, seed)), application(TW_BINARY_DIR "/res") {
+    harness::launchPastLoading(game, application, seed);
+    harness::enterFromHome(game, GameType::TwoThree);
     game.frames(kSettleFrames);
 }
 
@@ -46,11 +21,11 @@ int TwoThreeRun::score() const {
 }
 
 bool TwoThreeRun::inGame() const {
-    return SceneManager::getInstance()->getSceneType() == SceneType::Game;
+    return harness::sceneIs(SceneType::Game);
 }
 
 bool TwoThreeRun::gameOver() const {
-    return SceneManager::getInstance()->getSceneType() == SceneType::GameOver;
+    return harness::sceneIs(SceneType::GameOver);
 }
 
 int TwoThreeRun::untilLanding(int limit) {
