@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "Classes/GameApplication.h"
-#include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
 #include "Classes/scene/AA2/AA2CircleNode.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
@@ -12,10 +11,8 @@
 #include "Classes/scene/AA2/AA2RoleGroup.h"
 #include "Classes/scene/AA2/AA2RoleSprite.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
-#include "Classes/util/UserData.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
 
@@ -48,27 +45,13 @@ TEST(AA2Levels, QueuesCycleAndTheDiscSpeedsUpEverySevenLevels) {
 
 class AA2Run {
 public:
-    explicit AA2Run(int width = 1080) : game(options(width)), application(TW_BINARY_DIR "/res") {
-        application.launch();
-        engine::seedRandom(1);
-        for (int i = 0; i < 1200 && type() != SceneType::Home && type() != SceneType::FirstPage; ++i) {
-            game.frames(1);
-        }
-        GlobalData::getInstance()->setGameType(GameType::AA2);
-        UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::AA2));
-        SceneManager::getInstance()->gotoScene(SceneType::Game);
-        for (int i = 0; i < 20 && type() != SceneType::Game; ++i) {
-            game.frames(1);
-        }
+    explicit AA2Run(int width = 1080)
+        : game(harness::gameOptions(width, 1)), application(TW_BINARY_DIR "/res") {
+        harness::launchPastLoading(game, application, 1);
+        harness::enterFromHome(game, GameType::AA2);
         game.frames(10);
     }
 
-    static harness::Options options(int width) {
-        harness::Options result;
-        result.width = width;
-        result.height = 1920;
-        return result;
-    }
     static SceneType type() { return SceneManager::getInstance()->getSceneType(); }
 
     AA2GameLayer* layer() const { return AA2GameLayer::instance; }

@@ -10,7 +10,6 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/GameType.h"
-#include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
 #include "Classes/scene/CatGame/CGPipeGroup.h"
 #include "Classes/scene/CatGame/CGPipeKinds.h"
@@ -19,37 +18,20 @@
 #include "Classes/scene/CatGame/CGRoleSprite.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
-#include "Classes/util/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-harness::Options options() {
-    harness::Options result;
-    result.width = 1080;
-    result.height = 1920;
-    result.seed = 1;
-    return result;
-}
-
 /// The application entered into the game, the card still showing.
 class CatRun {
 public:
-    CatRun() : game(options()), application(TW_BINARY_DIR "/res") {
-        application.launch();
-        engine::seedRandom(1);
-        for (int i = 0; i < 1200 && (type() == SceneType::None || type() == SceneType::Loading); ++i) {
-            game.frames(1);
-        }
-        switchTo(SceneType::Home);
-        GlobalData::getInstance()->setGameType(GameType::CatGame);
-        UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::CatGame));
-        switchTo(SceneType::Game);
+    CatRun() : game(harness::gameOptions(1080, 1)), application(TW_BINARY_DIR "/res") {
+        harness::launchPastLoading(game, application, 1);
+        harness::enterFromHome(game, GameType::CatGame);
     }
 
     CatGameGameLayerBase* layer() const { return CatGameGameLayerBase::instance; }
@@ -68,19 +50,10 @@ public:
     }
 
     /// Back into the game from the game-over screen, as its replay button does.
-    void replay() { switchTo(SceneType::Game); }
+    void replay() { harness::switchTo(game, SceneType::Game); }
 
     harness::Harness game;
     GameApplication application;
-
-private:
-    void switchTo(SceneType next) {
-        engine::Scene* before = engine::director().runningScene();
-        SceneManager::getInstance()->gotoScene(next);
-        for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-            game.frames(1);
-        }
-    }
 };
 
 TEST(CatGameGenerator, EachCycleDealsEveryKindOnceInItsBandsAndTheSpeedRises) {

@@ -4,44 +4,26 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/GameType.h"
-#include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
 #include "Classes/scene/Kungfu/KFEnemySprite.h"
 #include "Classes/scene/Kungfu/KFRoleSprite.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
-#include "Classes/util/UserData.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
-#include "engine/core/Random.h"
-#include "tests/support/Harness.h"
+#include "tests/support/GameEntry.h"
 
 namespace {
 
 using engine::Vec2;
 
-harness::Options options() {
-    harness::Options result;
-    result.width = 1080;
-    result.height = 1920;
-    result.seed = 1;
-    return result;
-}
-
 /// The application entered into the game and started with a tap on the card; the generator
 /// is stopped so that each test places its own enemies.
 class KungfuRun {
 public:
-    KungfuRun() : game(options()), application(TW_BINARY_DIR "/res") {
-        application.launch();
-        engine::seedRandom(1);
-        for (int i = 0; i < 1200 && (type() == SceneType::None || type() == SceneType::Loading); ++i) {
-            game.frames(1);
-        }
-        switchTo(SceneType::Home);
-        GlobalData::getInstance()->setGameType(GameType::Kungfu);
-        UserData::getInstance()->setValue(UserDataType::LastGameType, toInt(GameType::Kungfu));
-        switchTo(SceneType::Game);
+    KungfuRun() : game(harness::gameOptions(1080, 1)), application(TW_BINARY_DIR "/res") {
+        harness::launchPastLoading(game, application, 1);
+        harness::enterFromHome(game, GameType::Kungfu);
         game.tap(540, 960);  // the card takes it and starts the game
         layer()->unschedule(&KungfuGameLayer::generateEnemy);
     }
@@ -68,15 +50,6 @@ public:
 
     harness::Harness game;
     GameApplication application;
-
-private:
-    void switchTo(SceneType next) {
-        engine::Scene* before = engine::director().runningScene();
-        SceneManager::getInstance()->gotoScene(next);
-        for (int i = 0; i < 10 && engine::director().runningScene() == before; ++i) {
-            game.frames(1);
-        }
-    }
 };
 
 TEST(KungfuSwipe, DirectionsByAngleWithNoMovementCountingAsRight) {

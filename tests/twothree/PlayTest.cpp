@@ -197,7 +197,17 @@ TEST(TwoThreePlay, AShortJumpOverATallThornKillsWhenItReachesIt) {
     EXPECT_NEAR(frames, 48 * ahead / 4, 2);
 }
 
+size_t pooledCubes() {
+    size_t pooled = 0;
+    for (auto& [type, list] :
+         CacheSpriteManager::getInstance()->getCacheSpritesWithKind(TTCubeSprite::kPoolKind)) {
+        pooled += list.size();
+    }
+    return pooled;
+}
+
 TEST(TwoThreePool, CubesFarBelowGoBackToThePoolAndComeBackAhead) {
+    size_t before = pooledCubes();
     TwoThreeRun run;
     run.tap();
     int target = 120;
@@ -216,12 +226,8 @@ TEST(TwoThreePool, CubesFarBelowGoBackToThePoolAndComeBackAhead) {
     EXPECT_GT(lowest->worldPosition().y, -2 * 1920 - 300) << "only cubes two screens down go";
     EXPECT_TRUE(cubes->hasCubeSprite(target - 5));
     EXPECT_EQ(cubes->getCubeCount(), target + TwoThreeGameLayerBase::kFirstCubes);
-    size_t pooled = 0;
-    for (auto& [type, list] :
-         CacheSpriteManager::getInstance()->getCacheSpritesWithKind(TTCubeSprite::kPoolKind)) {
-        pooled += list.size();
-    }
-    EXPECT_LT(pooled, size_t(cubes->getCubeCount())) << "freed cubes were taken again";
+    // The pool outlives game layers: only the cubes made during this round count.
+    EXPECT_LT(pooledCubes() - before, size_t(cubes->getCubeCount())) << "freed cubes were taken again";
 }
 
 TEST(TwoThreePool, AReusedCubeLooksNewAndItsSpringPlaysAgain) {
