@@ -4,6 +4,7 @@
 #include <new>
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
@@ -52,6 +53,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::Boxing, build<BoxingGameLayer>},
 };
 
 }  // namespace
