@@ -6,6 +6,7 @@
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
@@ -54,6 +55,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::Boxing, build<BoxingGameLayer>},
+    LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
 };
 
 }  // namespace
