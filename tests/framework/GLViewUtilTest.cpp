@@ -81,10 +81,11 @@ TEST_F(ActionTest, ShakeBlinksItsTimesAndStops) {
 }
 
 TEST_F(ActionTest, RemindTextShowsAPictureOrElseBlackText) {
-    util().showRemindText("no such picture", {100, 100});
+    engine::Node* shown = util().showRemindText("no such picture", {100, 100});
     ASSERT_EQ(scene->children().size(), 2u);
     auto* label = dynamic_cast<engine::Label*>(scene->children().back());
     ASSERT_NE(label, nullptr);
+    EXPECT_EQ(shown, label);
     EXPECT_EQ(label->text(), "no such picture");
     EXPECT_EQ(label->color(), (engine::Color3B{0, 0, 0}));
     EXPECT_FLOAT_EQ(label->scale(), 0.5f);

@@ -79,6 +79,39 @@ TEST_F(ActionTest, CircleByGoesFromOneSpeedToAnother) {
     EXPECT_NEAR(node->rotation(), 0, 0.01f);  // -90 degrees plus one quarter turn
 }
 
+/// A node that stops its actions when something moves it.
+class StopsWhenMoved : public engine::Node {
+public:
+    static StopsWhenMoved* create() { return engine::create<StopsWhenMoved>(); }
+    void setPosition(Vec2 position) override {
+        Node::setPosition(position);
+        stopAllActions();
+    }
+    using Node::setPosition;
+};
+
+TEST_F(ActionTest, TurnsStoppedByTheirTargetsMoveStopThere) {
+    auto* stops = StopsWhenMoved::create();
+    scene->addChild(stops);
+    for (bool varying : {false, true}) {
+        stops->Node::setPosition({100, 0});
+        stops->setRotation(0);
+        if (varying) {
+            auto* turn = VKCircleVarBy::create(1, {0, 0}, 100, 100, -180, VarType::Accelerate);
+            turn->setChangeRotation(true);
+            stops->run(turn);
+        } else {
+            auto* turn =
+                VKCircleBy::create({0, 0}, 100, VKCircleBy::CounterClockwise, kPi, 100 * kPi, 100 * kPi, 0);
+            turn->setChangeRotation(true);
+            stops->run(turn);
+        }
+        seconds(0.1f);
+        EXPECT_EQ(stops->rotation(), 0) << varying;
+        EXPECT_EQ(stops->runningActionCount(), 0) << varying;
+    }
+}
+
 TEST_F(ActionTest, RotateAndScaleVarByFollowTheirProfiles) {
     node->run(VKRotateVarBy::create(2, 90, VarType::Uniform));
     node->run(VKScaleVarBy::create(2, 1, -0.5f, VarType::Decelerate));

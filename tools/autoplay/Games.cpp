@@ -20,6 +20,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
         {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
+        {toInt(GameType::Boxing), InputKind::Side, 0, boxingHint, 3},
+        {toInt(GameType::ColorNinja02), InputKind::Tap, 0, colorNinja02Hint, 3},
     };
     return table;
 }

@@ -52,4 +52,9 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// The boxing hint: from the side that no barrier blocks, now or after the punch.
+void boxingHint(std::vector<Move>& moves);
+/// The numbered ring's hint: a tap once the hero is inside its target's sector.
+void colorNinja02Hint(std::vector<Move>& moves);
+
 }  // namespace autoplay

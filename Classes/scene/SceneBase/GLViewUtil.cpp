@@ -62,10 +62,10 @@ void GLViewUtil::changeParent(engine::Node* node, engine::Node* newParent) {
     node->setScale(scale / newParent->scale());
 }
 
-void GLViewUtil::showRemindText(const std::string& text, Vec2 position) {
+engine::Node* GLViewUtil::showRemindText(const std::string& text, Vec2 position) {
     engine::Scene* scene = engine::director().runningScene();
     if (!scene) {
-        return;
+        return nullptr;
     }
     engine::Node* node = remindNode(text);
     node->setPosition(position);
@@ -73,16 +73,17 @@ void GLViewUtil::showRemindText(const std::string& text, Vec2 position) {
     scene->addChild(node);
     node->run(engine::sequence(engine::easeBounceOut(engine::scaleTo(0.4f, 1)), engine::delay(0.5f),
                                engine::removeSelf()));
+    return node;
 }
 
-void GLViewUtil::showPerfectEffect() {
+engine::Node* GLViewUtil::showPerfectEffect() {
     engine::Size window = engine::director().visibleSize();
-    showRemindText("text_perfect.png", {window.width / 2, window.height / 2});
+    return showRemindText("text_perfect.png", {window.width / 2, window.height / 2});
 }
 
-void GLViewUtil::showTimeOverEffect() {
+engine::Node* GLViewUtil::showTimeOverEffect() {
     engine::Size window = engine::director().visibleSize();
-    showRemindText("text_timeover.png", {window.width / 2, window.height / 2});
+    return showRemindText("text_timeover.png", {window.width / 2, window.height / 2});
 }
 
 void GLViewUtil::shakeNode(engine::Node* node, int times) {

@@ -37,10 +37,10 @@ public:
     engine::ClippingNode* getClippingNode(const std::vector<engine::Vec2>& points, engine::Vec2 offset) const;
 
     /// Pops a picture (atlas frame or file) or, when `text` names none, a black text on the
-    /// running scene, and removes it after a moment.
-    void showRemindText(const std::string& text, engine::Vec2 position);
-    void showPerfectEffect();
-    void showTimeOverEffect();
+    /// running scene, and removes it after a moment. Answers what it shows, null without a scene.
+    engine::Node* showRemindText(const std::string& text, engine::Vec2 position);
+    engine::Node* showPerfectEffect();
+    engine::Node* showTimeOverEffect();
     /// Blinks `times` times in 0.2 s each, or for ever with kShakeForever.
     void shakeNode(engine::Node* node, int times);
     static constexpr int kShakeForever = -2;

@@ -4,7 +4,9 @@
 #include <new>
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
@@ -52,6 +54,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::Boxing, build<BoxingGameLayer>},
+    LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
 };
 
 }  // namespace

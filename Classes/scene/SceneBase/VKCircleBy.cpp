@@ -49,7 +49,8 @@ void VKCircleBy::update(float t) {
     double elapsed = double(t) * duration();
     double angle = direction_ * (startAngle_ + startSpeed_ * elapsed + acceleration_ * elapsed * elapsed / 2);
     target_->setPosition(centre_ + Vec2{float(std::cos(angle)), float(std::sin(angle))} * radius_);
-    if (changeRotation) {
+    // The target's position setter may have stopped this action.
+    if (changeRotation && target_) {
         target_->setRotation(float(-angle * 180 / std::numbers::pi + 90 * quarterTurns_));
     }
 }

@@ -95,7 +95,8 @@ void VKCircleVarBy::update(float t) {
     double elapsed = double(t) * duration();
     float angle = startAngle_ + float(profile_.distanceAt(elapsed) * kDegrees);
     place(angle, radiusAt(angle));
-    if (!changeRotation) {
+    // The target's position setter may have stopped this action.
+    if (!changeRotation || !target_) {
         return;
     }
     if (rotationCallback_) {
