@@ -14,6 +14,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
+#include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
@@ -52,6 +53,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
 };
 
 }  // namespace
