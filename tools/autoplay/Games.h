@@ -51,5 +51,7 @@ void onRushHint(std::vector<Move>& moves);
 
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
+/// The SwingRope hint: a throw when the previewed curve passes the next rope's tip.
+void swingRopeHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
