@@ -51,6 +51,8 @@ void onRushHint(std::vector<Move>& moves);
 
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
+/// The SwingRope hint: a throw when the previewed curve passes the next rope's tip.
+void swingRopeHint(std::vector<Move>& moves);
 
 /// The boxing hint: from the side that no barrier blocks, now or after the punch.
 void boxingHint(std::vector<Move>& moves);

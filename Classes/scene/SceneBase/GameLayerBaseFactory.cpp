@@ -16,6 +16,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
+#include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
@@ -56,6 +57,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::Boxing, build<BoxingGameLayer>},
     LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
+    LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
 };
 
 }  // namespace
