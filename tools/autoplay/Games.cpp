@@ -20,6 +20,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
         {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
+        // Touches dash as they begin; holding them on shifts when the next ones can come.
+        {toInt(GameType::OneMoreDash), InputKind::Charge, 0, oneMoreDashHint, 3},
     };
     return table;
 }

@@ -51,5 +51,7 @@ void onRushHint(std::vector<Move>& moves);
 
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
+/// OneMoreDash's hint: dash when the ray out of the circle meets the next one.
+void oneMoreDashHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
