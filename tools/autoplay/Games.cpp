@@ -23,6 +23,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Boxing), InputKind::Side, 0, boxingHint, 3},
         {toInt(GameType::ColorNinja02), InputKind::Tap, 0, colorNinja02Hint, 3},
         {toInt(GameType::SwingRope), InputKind::Tap, 0, swingRopeHint, 3},
+        // Touches dash as they begin; holding them on shifts when the next ones can come.
+        {toInt(GameType::OneMoreDash), InputKind::Charge, 0, oneMoreDashHint, 3},
     };
     return table;
 }

@@ -58,5 +58,7 @@ void swingRopeHint(std::vector<Move>& moves);
 void boxingHint(std::vector<Move>& moves);
 /// The numbered ring's hint: a tap once the hero is inside its target's sector.
 void colorNinja02Hint(std::vector<Move>& moves);
+/// OneMoreDash's hint: dash when the ray out of the circle meets the next one.
+void oneMoreDashHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

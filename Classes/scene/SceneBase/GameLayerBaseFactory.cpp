@@ -14,6 +14,7 @@
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
+#include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
@@ -58,6 +59,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Boxing, build<BoxingGameLayer>},
     LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
     LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
+    LayerRow{GameType::OneMoreDash, build<OneMoreDashGameLayer>},
 };
 
 }  // namespace
