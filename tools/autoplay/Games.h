@@ -52,4 +52,7 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
+void doubleEaterHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
