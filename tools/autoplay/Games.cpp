@@ -25,6 +25,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::SwingRope), InputKind::Tap, 0, swingRopeHint, 3},
         // Touches dash as they begin; holding them on shifts when the next ones can come.
         {toInt(GameType::OneMoreDash), InputKind::Charge, 0, oneMoreDashHint, 3},
+        {toInt(GameType::DoubleEater), InputKind::Side, 0, doubleEaterHint, 3},
     };
     return table;
 }

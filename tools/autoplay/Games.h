@@ -61,4 +61,7 @@ void colorNinja02Hint(std::vector<Move>& moves);
 /// OneMoreDash's hint: dash when the ray out of the circle meets the next one.
 void oneMoreDashHint(std::vector<Move>& moves);
 
+/// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
+void doubleEaterHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

@@ -8,6 +8,7 @@
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -60,6 +61,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
     LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
     LayerRow{GameType::OneMoreDash, build<OneMoreDashGameLayer>},
+    LayerRow{GameType::DoubleEater, build<DoubleEaterGameLayer>},
 };
 
 }  // namespace
