@@ -12,6 +12,7 @@
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
+#include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
@@ -52,6 +53,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::OneJump, []() -> GameLayerBase* { return OneJumpGameLayer::create(); }},
 };
 
 }  // namespace
