@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Classes/DorvinInfoManager.h"
+#include "Classes/util/Util.h"
 #include "engine/actions/Actions.h"
 #include "engine/render/SpriteFrame.h"
 
@@ -95,7 +96,7 @@ void AnimManager::addAnimationToCacheWithModel(const AnimModel& model) {
         std::string name = model.frameName(i);
         engine::SpriteFrame* frame = frames.find(name);
         if (!frame) {
-            frame = engine::findPicture(name);
+            frame = Util::getInstance()->getFrame(name);
             if (frame) {
                 frames.add(name, frame);
             }

@@ -1,12 +1,15 @@
 #include "Classes/util/Util.h"
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string_view>
+
+#include "engine/core/Random.h"
+#include "engine/render/SpriteFrame.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -72,12 +75,21 @@ void Util::cutStringToStringVector(const std::string& text, const std::string& d
     pieces.push_back(text.substr(start));
 }
 
+engine::SpriteFrame* Util::getFrame(const std::string& name) const {
+    return engine::findPicture(name);
+}
+
+void Util::changeAnchorPoint(engine::Node* node, engine::Vec2 anchor) const {
+    engine::Size size = node->contentSize();
+    engine::Vec2 old = node->anchor();
+    node->setAnchor(anchor);
+    node->setPosition(node->position() +
+                      engine::Vec2{size.width * (anchor.x - old.x), size.height * (anchor.y - old.y)});
+}
+
 int32_t Util::getMicroSecond() const {
-    using namespace std::chrono;
-    auto sinceEpoch = system_clock::now().time_since_epoch();
-    auto seconds = static_cast<uint32_t>(duration_cast<std::chrono::seconds>(sinceEpoch).count());
-    auto micros = static_cast<uint32_t>(duration_cast<microseconds>(sinceEpoch).count() % 1000000);
-    return static_cast<int32_t>(seconds * 1000u + micros / 1000u);
+    // The game's clock, which a seeded run sets, so that getRand repeats with it.
+    return static_cast<int32_t>(static_cast<uint32_t>(engine::wallClockMs()));
 }
 
 int32_t Util::getRand() const {

@@ -1,14 +1,27 @@
-// Small helpers: splitting texts into numbers or pieces, clock readings, a time-seeded
-// random number, and time and date texts.
+// Small helpers: pictures by name, anchors that keep a node in place, splitting texts into
+// numbers or pieces, clock readings, a time-seeded random number, and time and date texts.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+#include "engine/core/Geometry.h"
+
+namespace engine {
+class Node;
+class SpriteFrame;
+}  // namespace engine
+
 class Util {
 public:
     static Util* getInstance();
+
+    /// The atlas frame of that name, else a frame of the whole picture file; null when neither
+    /// exists.
+    engine::SpriteFrame* getFrame(const std::string& name) const;
+    /// Gives the node a new anchor without moving it, measured with its unscaled size.
+    void changeAnchorPoint(engine::Node* node, engine::Vec2 anchor) const;
 
     /// Appends the number of every non-empty token between any of the delimiter characters.
     /// Only the first 1023 characters are split.
@@ -17,7 +30,7 @@ public:
     void cutStringToStringVector(const std::string& text, const std::string& delimiter,
                                  std::vector<std::string>& pieces) const;
 
-    /// The time of day in milliseconds, wrapping in 32 bits: only differences mean anything.
+    /// The wall clock in milliseconds, wrapping in 32 bits: only differences mean anything.
     int32_t getMicroSecond() const;
     /// A non-negative random number mixed from the clock and the 48-bit generator.
     int32_t getRand() const;

@@ -28,22 +28,38 @@ def background():
     return c.svg()
 
 
-def _digit_size():
-    """One font size for every cell, so that all glyphs share a baseline and a height."""
-    return min(fit_size(g, "num", CELL_W - 24, CELL_H - 30, 12) for g in GLYPHS)
+DIGITS = "0123456789"
+GAP = 10  # between the inks of two neighbouring cells, so that "57" reads as one number
+MAX_STRETCH = 1.2  # narrow glyphs ("1", "7") widen this much at most and stay narrow
+
+
+def _digit_size(outline):
+    """One font size for every cell, the tallest digit filling the cell's height, so that
+    all glyphs share a baseline and a height."""
+    return min(fit_size(g, "num", 10 * CELL_W, CELL_H - 30, outline) for g in DIGITS)
+
+
+def _stretch(g, size, outline):
+    """The glyph's horizontal scale: a digit's ink fills its cell's width but for the gap."""
+    if g not in DIGITS:
+        return 1.0
+    left, _, right, _ = measure(g, "num", size)
+    return min((CELL_W - GAP - outline) / (right - left), MAX_STRETCH)
 
 
 def _glyph(g, x0, fill, outline):
-    size = _digit_size()
+    size = _digit_size(outline)
+    if g not in DIGITS:  # the "+" keeps the look it had beside the digits' former size
+        size = min(size, fit_size(g, "num", CELL_W - 24, CELL_H - 30, outline))
     _, top, _, bottom = measure("0", "num", size)
     left, _, right, _ = measure(g, "num", size)
     baseline = CELL_H / 2 - (top + bottom) / 2
     family, weight, _ = FACES["num"]
-    x = x0 + CELL_W / 2 - (left + right) / 2
     stroke = (f'stroke="{style.INK}" stroke-width="{f(outline)}" stroke-linejoin="round" '
               'paint-order="stroke"') if outline else ""
-    return (f'<text x="{f(x)}" y="{f(baseline)}" font-family="{family}" font-weight="{weight}" '
-            f'font-size="{f(size)}" fill="{fill}" {stroke}>{g}</text>')
+    return (f'<g transform="translate({f(x0 + CELL_W / 2)},{f(baseline)}) scale({f(_stretch(g, size, outline))},1)">'
+            f'<text x="{f(-(left + right) / 2)}" y="0" font-family="{family}" font-weight="{weight}" '
+            f'font-size="{f(size)}" fill="{fill}" {stroke}>{g}</text></g>')
 
 
 def number_strip(fill, outline):

@@ -5,6 +5,8 @@
 #include <cstdlib>
 
 #include "Classes/util/Util.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
 
 namespace {
 
@@ -73,6 +75,28 @@ TEST(Util, RandomNumbersAreNeverNegative) {
     for (int i = 0; i < 10000; ++i) {
         ASSERT_GE(util().getRand() % 5, 0);
     }
+}
+
+TEST(Util, ClockAndRandomNumbersFollowTheGamesClock) {
+    engine::setWallClock([] { return int64_t(0x1'0000'0000) + 1234; });
+    EXPECT_EQ(util().getMicroSecond(), 1234);  // wrapped to 32 bits
+    auto draws = [] {
+        srand48(11);
+        return std::vector<int32_t>{util().getRand(), util().getRand(), util().getRand()};
+    };
+    EXPECT_EQ(draws(), draws());  // a seeded run repeats
+    engine::setWallClock({});
+}
+
+TEST(Util, ChangesTheAnchorWithoutMovingTheNode) {
+    engine::Node* node = engine::Node::create();
+    node->setContentSize({100, 40});
+    node->setAnchor({0.5f, 0.5f});
+    node->setPosition({200, 200});
+    util().changeAnchorPoint(node, {0, 0});
+    EXPECT_EQ(node->position(), (engine::Vec2{150, 180}));
+    EXPECT_EQ(node->anchor(), (engine::Vec2{0, 0}));
+    engine::AutoreleasePool::current().drain();
 }
 
 TEST(Util, DatesAreLocalDays) {

@@ -1,5 +1,5 @@
-// The whole application in the headless harness, entered into the two-lane runner the way the
-// home grid enters it, its card touched, so that both runners run.
+// The whole application in the headless harness, entered into the two-lane runner from the
+// home grid, its card touched, so that both runners run.
 #pragma once
 
 #include "Classes/GameApplication.h"

@@ -12,6 +12,13 @@ Move tapAt(float x, float y) {
     return {MoveKind::Tap, x, y};
 }
 
+constexpr Move kShortWait{MoveKind::Wait, 0, 0, 0, 0, 1};
+
+/// The middle of lane `lane` of `lanes` equal ones, as a fraction of the side they share.
+float laneMiddle(int lane, int lanes) {
+    return (float(lane) + 0.5f) / float(lanes);
+}
+
 }  // namespace
 
 std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, float height) {
@@ -39,8 +46,15 @@ std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, 
             }
             break;
         case InputKind::Lane:
+            moves.push_back(kShortWait);
             for (int lane = 0; lane < lanes; ++lane) {
-                moves.push_back(tapAt(width * (float(lane) + 0.5f) / float(lanes), cy));
+                moves.push_back(tapAt(width * laneMiddle(lane, lanes), cy));
+            }
+            break;
+        case InputKind::Row:
+            moves.push_back(kShortWait);
+            for (int row = 0; row < lanes; ++row) {
+                moves.push_back(tapAt(cx, height * laneMiddle(row, lanes)));
             }
             break;
     }
@@ -50,7 +64,7 @@ std::vector<Move> movesOf(InputKind kind, int lanes, bool holding, float width, 
 void Recorder::play(Session& session, const Move& move) {
     switch (move.kind) {
         case MoveKind::Wait:
-            wait(session, kBeginFrames);
+            wait(session, move.frames > 0 ? move.frames : kBeginFrames);
             break;
         case MoveKind::Tap:
             line(fmt::format("down {:g} {:g}", move.x, move.y));

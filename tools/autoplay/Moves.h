@@ -11,8 +11,12 @@ namespace autoplay {
 class Session;
 
 /// What kind of input a game takes; each kind offers a few moves at every segment.
+/// Lane: a tap in the middle of one of `lanes` columns side by side, from the left.
+/// Row: a tap in the middle of one of `lanes` rows stacked one above the other, from the bottom.
+/// Lanes that play at once want taps timed for each, so both kinds also offer a wait of one
+/// frame, which moves the next tap off the grid of whole segments.
 /// Charge: a press held for a chosen number of frames, then released.
-enum class InputKind { Tap, Side, Hold, Swipe, Lane, Charge };
+enum class InputKind { Tap, Side, Hold, Swipe, Lane, Row, Charge };
 
 enum class MoveKind { Wait, Tap, Press, Release, Swipe, Charge };
 
@@ -20,7 +24,7 @@ struct Move {
     MoveKind kind = MoveKind::Wait;
     float x = 0, y = 0;    // where the finger goes down
     float dx = 0, dy = 0;  // how far a swipe goes
-    int frames = 0;        // how long a charge holds
+    int frames = 0;        // how long a charge holds, or a wait lasts (0: a segment)
 
     bool operator==(const Move&) const = default;
 };

@@ -6,6 +6,7 @@
 
 #include "Classes/MusicManager.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
+#include "Classes/util/Util.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
@@ -32,15 +33,6 @@ Vec2 centre() {
 
 Vec2 unit(float angle) {
     return {std::cos(angle), std::sin(angle)};
-}
-
-/// A new anchor that leaves the picture where it was, measured with the unscaled size.
-void changeAnchorPoint(Node* node, Vec2 anchor) {
-    Size size = node->contentSize();
-    Vec2 old = node->anchor();
-    node->setAnchor(anchor);
-    node->setPosition(node->position() +
-                      Vec2{size.width * (anchor.x - old.x), size.height * (anchor.y - old.y)});
 }
 
 }  // namespace
@@ -83,7 +75,7 @@ float KFRoleSprite::getMoveAngleWithDirection(GLDirection direction) {
 }
 
 void KFRoleSprite::flyBezierToTarget(Vec2 target, std::function<void()> done) {
-    changeAnchorPoint(this, {0.5f, 0.5f});
+    Util::getInstance()->changeAnchorPoint(this, {0.5f, 0.5f});
     setGLStatus(0);
     stopAllActions();
     unscheduleAllCallbacks();

@@ -5,6 +5,7 @@
 #include "Classes/scene/SceneBase/GLRoleSprite.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/SceneBase/VKMoveVarBy.h"
+#include "Classes/util/Util.h"
 #include "Classes/util/VKMathUtil.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
@@ -38,16 +39,6 @@ std::pair<engine::FiniteTimeAction*, float> verticalMotion(float t, float dy, fl
     auto* rise = moveAlong(u, {0, bounce}, VarType::Decelerate, Axis::YOnly);
     auto* fall = moveAlong(u + t, {0, dy - bounce}, VarType::Accelerate, Axis::YOnly);
     return {engine::sequence(rise, fall), t + 2 * u};
-}
-
-/// A new anchor that leaves the node where it was, measured with the unscaled size; the
-/// same rule as the anchor helper of the utilities, which this file cannot reach yet.
-void changeAnchorPoint(engine::Node* node, Vec2 anchor) {
-    engine::Size size = node->contentSize();
-    Vec2 old = node->anchor();
-    node->setAnchor(anchor);
-    node->setPosition(node->position() +
-                      Vec2{size.width * (anchor.x - old.x), size.height * (anchor.y - old.y)});
 }
 
 }  // namespace
@@ -86,7 +77,7 @@ void GLRoleSprite::dropToBottom(float floorY, bool pushBack, std::function<void(
         setRotation(0);
     } else {
         showDeadAction(true, true, kDropHitScale);
-        changeAnchorPoint(this, kLyingAnchor);
+        Util::getInstance()->changeAnchorPoint(this, kLyingAnchor);
     }
     float above = positionY() - floorY;
     float windowHeight = engine::director().visibleSize().height;

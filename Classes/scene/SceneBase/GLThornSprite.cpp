@@ -1,6 +1,7 @@
 #include "Classes/scene/SceneBase/GLThornSprite.h"
 
 #include "Classes/scene/SceneBase/GLViewUtil.h"
+#include "Classes/util/Util.h"
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/render/SpriteFrame.h"
@@ -10,12 +11,6 @@ namespace {
 const char* const kThornPicture = "fl_thorn_bottom.png";
 const char* const kDoorPicture = "fl_obstacle.png";
 constexpr float kThinScale = 0.75f;  // in x, for thorn and door alike
-
-/// An atlas frame, else the whole picture file; the same lookup as the frame helper of the
-/// utilities, which this file cannot reach yet.
-engine::SpriteFrame* getFrame(const std::string& name) {
-    return engine::findPicture(name);
-}
 
 float windowHeight() {
     return engine::director().visibleSize().height;
@@ -53,7 +48,7 @@ void GLThornSprite::changeTexture() {
 }
 
 void GLThornSprite::showDoor() {
-    setFrame(getFrame(kDoorPicture));
+    setFrame(Util::getInstance()->getFrame(kDoorPicture));
     tiePhysicsBox(kTouchableBitmask, kHazardTag, contentSize(), false);
     setAnchor(type_ == GLThornType::Bottom ? engine::Vec2{0.5f, 1} : engine::Vec2{0.5f, 0});
     setFlippedX(false);
@@ -65,7 +60,7 @@ void GLThornSprite::showDoor() {
 
 void GLThornSprite::showThorn() {
     removePhysicsBody();
-    setFrame(getFrame(kThornPicture));
+    setFrame(Util::getInstance()->getFrame(kThornPicture));
     bool top = type_ == GLThornType::Top;
     setAnchor(top ? engine::Vec2{0.5f, 1} : engine::Vec2{0.5f, 0});
     setFlippedX(false);

@@ -15,6 +15,7 @@
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
+#include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
@@ -62,6 +63,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
     LayerRow{GameType::OneMoreDash, build<OneMoreDashGameLayer>},
     LayerRow{GameType::DoubleEater, build<DoubleEaterGameLayer>},
+    LayerRow{GameType::OneJump, []() -> GameLayerBase* { return OneJumpGameLayer::create(); }},
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 // The stick game after the stick has fallen: the walk, the bonus, the scroll to the next
 // platform and the fall.
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "Classes/MusicManager.h"
@@ -61,7 +63,7 @@ void StickHeroGameLayer::showBonus(int bonus) {
     Vec2 top = next->convertToWorld({-next->getWidth() / 2, 0});
     VKLabel* label = VKLabel::create(VKLabelType::Score, kBonusHeight);
     label->setAnchor({0.5f, 0});
-    label->setString(":" + std::to_string(bonus));
+    label->setString(fmt::format(":{}", bonus));
     label->setPosition(convertToLocal(top) + Vec2{0, kBonusRaise});
     addChild(label);
     label->run(sequence(spawn(moveBy(kBonusTime, {0, kBonusRise}), fadeOut(kBonusTime)), removeSelf()));
