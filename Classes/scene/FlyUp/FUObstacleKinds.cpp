@@ -2,30 +2,24 @@
 // origin lies on the window's left edge at the pipes' height; pendulums and propellers hang
 // from their pipe's tip, in that pipe's space.
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
-#include <vector>
 
 #include "Classes/scene/FlyUp/FUFanSprite.h"
 #include "Classes/scene/FlyUp/FUObstacleNode.h"
+#include "Classes/scene/FlyUp/FUObstacleParts.h"
 #include "Classes/scene/FlyUp/FUSwinBall.h"
 #include "Classes/scene/SceneBase/GLActionUtil.h"
 #include "Classes/scene/SceneBase/GLSPrite.h"
-#include "Classes/scene/SceneBase/VKCircleVarBy.h"
-#include "Classes/scene/SceneBase/VKRotateVarBy.h"
-#include "Classes/scene/SceneBase/VKScaleVarBy.h"
 #include "engine/actions/Actions.h"
 
 using engine::Vec2;
+
+using namespace fuparts;
 
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 constexpr int kGlideTag = 0;
-
-bool oddDraw() {
-    return (lrand48() & 1) != 0;
-}
 
 GLActionUtil& motion() {
     return *GLActionUtil::getInstance();
@@ -39,29 +33,7 @@ FUSwinBall* addSwinBall(GLSPrite* pipe, Vec2 tip, float scale) {
     return arm;
 }
 
-/// Swings from hanging straight down by `angle` each way, fastest at the bottom.
-void runSwing(engine::Node* pendulum, float angle, float step) {
-    pendulum->run(
-        engine::repeatForever(engine::sequence(VKRotateVarBy::create(step, angle, VarType::Decelerate),
-                                               VKRotateVarBy::create(step, -angle, VarType::Accelerate),
-                                               VKRotateVarBy::create(step, -angle, VarType::Decelerate),
-                                               VKRotateVarBy::create(step, angle, VarType::Accelerate))));
-}
-
 }  // namespace
-
-GLSPrite* FUObstacleNode::addBall(float scale, Vec2 at) {
-    GLSPrite* ball = GLSPrite::create("or_bounceball.png");
-    ball->tiePhysicsCircle(kTouchableBitmask, kHazardTag, ball->contentSize().height / 2, false);
-    ball->setScale(scale);
-    ball->setPosition(at);
-    addChild(ball);
-    return ball;
-}
-
-float FUObstacleNode::ballWidth(float scale) const {
-    return GLSPrite::create("or_bounceball.png")->contentSize().width * scale;
-}
 
 FUFanSprite* FUObstacleNode::addArm(Vec2 at, float radians, float length) {
     FUFanSprite* arm = FUFanSprite::create();
@@ -70,22 +42,6 @@ FUFanSprite* FUObstacleNode::addArm(Vec2 at, float radians, float length) {
     arm->setArmAngle(radians);
     addChild(arm);
     return arm;
-}
-
-void FUObstacleNode::runPipesTowardsCentre(float time, float pause) {
-    motion().runSpeedUoGoSlowDownBackStraightLineRepeat(leftPipe_, {gapWidth_ / 2, 0}, time, pause);
-    motion().runSpeedUoGoSlowDownBackStraightLineRepeat(rightPipe_, {-gapWidth_ / 2, 0}, time, pause);
-}
-
-void FUObstacleNode::runCircling(engine::Node* ball, Vec2 centre, float time, float angle, int steps) {
-    const float radius = ball->position().distance(centre);
-    std::vector<engine::FiniteTimeAction*> turns;
-    for (int i = 0; i < steps; ++i) {
-        auto* turn = VKCircleVarBy::create(time, centre, radius, radius, angle, VarType::Uniform);
-        turn->setChangeRotation(true);
-        turns.push_back(turn);
-    }
-    ball->run(engine::repeatForever(engine::sequence(std::move(turns))));
 }
 
 void FUObstacleNode::initNormal() {}
@@ -97,7 +53,7 @@ void FUObstacleNode::initLaihui() {
 }
 
 void FUObstacleNode::initShenshuo() {
-    runPipesTowardsCentre(0.4f, 0);
+    runPipesTowardsCentre(leftPipe_, rightPipe_, gapWidth_, 0.4f, 0);
 }
 
 void FUObstacleNode::initZhongbai() {
@@ -118,19 +74,13 @@ void FUObstacleNode::initFengshan() {
 void FUObstacleNode::initLaihuiqiu() {
     adjustPipePositioin(600);
     const float half = ballWidth(0.6f) / 2;
-    GLSPrite* ball = addBall(0.6f, {centerX_, 0});
+    GLSPrite* ball = addBall(this, 0.6f, {centerX_, 0});
     motion().runSpeedSlowStraightLineRepeat(ball, {centerX_ - gapWidth_ / 2 + half, 0},
                                             {centerX_ + gapWidth_ / 2 - half, 0}, 0.5f, oddDraw(), kGlideTag);
 }
 
 void FUObstacleNode::initZhangji() {
-    const float gap = gapWidth_;
-    motion().runSpeedUoGoSlowDownBackStraightLineRepeat(leftPipe_, {gap, 0}, 0.4f, 0.8f);
-    GLSPrite* right = rightPipe_;
-    right->run(engine::sequence(
-        engine::delay(0.8f), engine::call([right, gap] {
-            motion().runSpeedUoGoSlowDownBackStraightLineRepeat(right, {-gap, 0}, 0.4f, 0.8f);
-        })));
+    runPipesInTurn(leftPipe_, rightPipe_, gapWidth_, 0.4f, 0.8f);
 }
 
 void FUObstacleNode::initYuanquan() {
@@ -149,24 +99,19 @@ void FUObstacleNode::initShuanxing() {
     const float r = gapWidth_ / 2 - ballWidth(0.6f) / 2;
     const float angle = oddDraw() ? 120 : -120;
     for (float y : {-r, r}) {
-        runCircling(addBall(0.6f, {centerX_, y}), {centerX_, 0}, 0.75f, angle, 4);
+        runCircling(addBall(this, 0.6f, {centerX_, y}), {centerX_, 0}, 0.75f, angle, 4);
     }
     passHeight_ = gapWidth_ / 2 + kPassAbove;
 }
 
 void FUObstacleNode::initZhangji02() {
-    runPipesTowardsCentre(0.2f, 0.4f);
+    runPipesTowardsCentre(leftPipe_, rightPipe_, gapWidth_, 0.2f, 0.4f);
 }
 
 void FUObstacleNode::initPengzhangqiu() {
     adjustPipePositioin(700);
-    GLSPrite* ball = addBall(0.5f, {centerX_, 0});
-    const float a = (gapWidth_ / ball->contentSize().width - 0.5f) / 2;
-    const float step = 0.85f;
-    ball->run(engine::repeatForever(engine::sequence(VKScaleVarBy::create(step, a, VarType::Accelerate),
-                                                     VKScaleVarBy::create(step, a, VarType::Decelerate),
-                                                     VKScaleVarBy::create(step, -a, VarType::Accelerate),
-                                                     VKScaleVarBy::create(step, -a, VarType::Decelerate))));
+    GLSPrite* ball = addBall(this, 0.5f, {centerX_, 0});
+    runSwelling(ball, (gapWidth_ / ball->contentSize().width - 0.5f) / 2, 0.85f);
     ball->run(engine::repeatForever(engine::rotateBy(1, 90)));
 }
 
@@ -176,8 +121,8 @@ void FUObstacleNode::initSanxing() {
     const float angle = oddDraw() ? 90 : -90;
     for (float degrees : {0.f, 120.f, 240.f}) {
         const float t = degrees * kPi / 180;
-        runCircling(addBall(0.5f, {centerX_ + c * std::cos(t), c * std::sin(t)}), {centerX_, 0}, 0.75f, angle,
-                    1);
+        runCircling(addBall(this, 0.5f, {centerX_ + c * std::cos(t), c * std::sin(t)}), {centerX_, 0}, 0.75f,
+                    angle, 1);
     }
     passHeight_ = gapWidth_ / 2 + kPassAbove;
 }
@@ -185,7 +130,7 @@ void FUObstacleNode::initSanxing() {
 void FUObstacleNode::initShangxiaqiu() {
     const float left = centerX_ - gapWidth_ / 2 - 100, right = centerX_ + gapWidth_ / 2 + 100;
     for (float y : {200.f, -200.f}) {
-        GLSPrite* ball = addBall(0.6f, {centerX_, y});
+        GLSPrite* ball = addBall(this, 0.6f, {centerX_, y});
         motion().runSpeedSlowStraightLineRepeat(ball, {left, y}, {right, y}, 0.9f, y > 0, kGlideTag);
     }
     passHeight_ = 400;
@@ -196,8 +141,8 @@ void FUObstacleNode::initLuoxuanshuanxing() {
     const float width = ballWidth(0.6f);
     const float c0 = centerX_ - gapWidth_ / 2 + width / 2, e = (gapWidth_ - width) / 3;
     const float angle = oddDraw() ? -180 : 180;
-    runCircling(addBall(0.6f, {c0, 0}), {c0 + e, 0}, 0.8f, angle, 1);
-    runCircling(addBall(0.6f, {c0 + 3 * e, 0}), {c0 + 2 * e, 0}, 0.8f, angle, 1);
+    runCircling(addBall(this, 0.6f, {c0, 0}), {c0 + e, 0}, 0.8f, angle, 1);
+    runCircling(addBall(this, 0.6f, {c0 + 3 * e, 0}), {c0 + 2 * e, 0}, 0.8f, angle, 1);
 }
 
 // Each blade opens away from the middle line and closes again; the upper ones open upward.

@@ -76,13 +76,8 @@ public:
     static constexpr float kPassAbove = 200;
 
 private:
-    /// A deadly ball at `scale`, with a body of half the picture's height.
-    GLSPrite* addBall(float scale, engine::Vec2 at);
-    float ballWidth(float scale) const;
     /// Arms of the scissors and the windmills, scaled so that each reaches `length`.
     FUFanSprite* addArm(engine::Vec2 at, float radians, float length);
-    void runPipesTowardsCentre(float time, float pause);
-    void runCircling(engine::Node* ball, engine::Vec2 centre, float time, float angle, int steps);
 
     FUObstacleType type_ = FUObstacleType::Normal;
     int index_ = 0;

@@ -20,7 +20,7 @@ float FUSwinBall::getLength() const {
     return (ball_->contentSize().height - ball_->positionY()) * scale();
 }
 
-void FUSwinBall::runCircleAction(float startRotation, bool clockwise) {
+void FUSwinBall::runTurning(float startRotation, bool clockwise, float turnTime) {
     setRotation(startRotation);
-    run(engine::repeatForever(engine::rotateBy(kTurnTime, clockwise ? 360 : -360)));
+    run(engine::repeatForever(engine::rotateBy(turnTime, clockwise ? 360 : -360)));
 }

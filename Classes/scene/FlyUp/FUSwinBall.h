@@ -14,9 +14,14 @@ public:
     /// From the pivot to the ball's far edge, at the node's scale.
     float getLength() const;
     /// Turns from `startRotation` by a full turn every 1.4 s, for ever.
-    void runCircleAction(float startRotation, bool clockwise);
+    void runCircleAction(float startRotation, bool clockwise) {
+        runTurning(startRotation, clockwise, kTurnTime);
+    }
 
     GLSPrite* getBall() const { return ball_; }
+
+protected:
+    void runTurning(float startRotation, bool clockwise, float turnTime);
 
     /// Where the pivot lies on the rod, from its bottom.
     static constexpr float kPivotAnchorY = 0.9301075f;
