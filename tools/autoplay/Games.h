@@ -52,4 +52,7 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// FlyUp's hint: climb, tapping once the hero falls.
+void flyUpHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
