@@ -15,6 +15,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
+#include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
 namespace {
@@ -54,6 +55,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::FlyUp, []() -> GameLayerBase* { return FlyUpGameLayerBase::create(); }},
+    LayerRow{GameType::SwingMan, []() -> GameLayerBase* { return SwingManGameLayerBase::create(); }},
 };
 
 }  // namespace
