@@ -21,6 +21,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
         {toInt(GameType::FlyUp), InputKind::Tap, 0, flyUpHint, 3},
+        {toInt(GameType::SwingMan), InputKind::Tap, 0, swingManHint, 3},
     };
     return table;
 }

@@ -54,5 +54,7 @@ void crazyRunHint(std::vector<Move>& moves);
 
 /// FlyUp's hint: climb, tapping once the hero falls.
 void flyUpHint(std::vector<Move>& moves);
+/// SwingMan's hint: turn a little past the next gap's centre.
+void swingManHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
