@@ -11,6 +11,7 @@ from lib.ui_hero import hero_front
 
 ATLAS = 3
 TILE_ATLAS = 1   # beside the other tiles, so the home grid batches
+ARMS_ATLAS = 6   # beside the arms' tip and the clouds, so a windmill is drawn at once
 
 
 def pipe():
@@ -79,7 +80,7 @@ def pictures():
         P("sm_pipe.png", 960, 80, pipe(), atlas=ATLAS),
         P("sm_swing_stick.png", 24, 400, swing_stick(), atlas=ATLAS),
         P("sm_swing_ball.png", 150, 150, ball(150, style.KILLS, 173), atlas=ATLAS),
-        P("fu_stick.png", 240, 16, stick(), atlas=ATLAS),
-        P("fu_ball.png", 50, 50, ball(50, style.EARTH, 176), atlas=ATLAS),
+        P("fu_stick.png", 240, 16, stick(), atlas=ARMS_ATLAS),
+        P("fu_ball.png", 50, 50, ball(50, style.EARTH, 176), atlas=ARMS_ATLAS),
         P("logo_fu.png", 400, 400, tile(), atlas=TILE_ATLAS),
     ]

@@ -27,6 +27,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::OneMoreDash), InputKind::Charge, 0, oneMoreDashHint, 3},
         {toInt(GameType::DoubleEater), InputKind::Side, 0, doubleEaterHint, 3},
         {toInt(GameType::OneJump), InputKind::Row, 2, oneJumpHint, 3},
+        {toInt(GameType::FlyUp), InputKind::Tap, 0, flyUpHint, 3},
+        {toInt(GameType::SwingMan), InputKind::Tap, 0, swingManHint, 3},
     };
     return table;
 }

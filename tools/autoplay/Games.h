@@ -67,4 +67,9 @@ void doubleEaterHint(std::vector<Move>& moves);
 /// The two-lane runner's hint: jump in the lane whose runner is due to take off.
 void oneJumpHint(std::vector<Move>& moves);
 
+/// FlyUp's hint: climb, tapping once the hero falls.
+void flyUpHint(std::vector<Move>& moves);
+/// SwingMan's hint: turn a little past the next gap's centre.
+void swingManHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

@@ -10,6 +10,7 @@
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
+#include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
@@ -19,6 +20,7 @@
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
+#include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 
@@ -64,6 +66,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::OneMoreDash, build<OneMoreDashGameLayer>},
     LayerRow{GameType::DoubleEater, build<DoubleEaterGameLayer>},
     LayerRow{GameType::OneJump, []() -> GameLayerBase* { return OneJumpGameLayer::create(); }},
+    LayerRow{GameType::FlyUp, []() -> GameLayerBase* { return FlyUpGameLayerBase::create(); }},
+    LayerRow{GameType::SwingMan, []() -> GameLayerBase* { return SwingManGameLayerBase::create(); }},
 };
 
 }  // namespace
