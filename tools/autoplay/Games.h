@@ -52,4 +52,7 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// The cloud-climbing game's hint: steer under the next cloud up.
+void jumpBallHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

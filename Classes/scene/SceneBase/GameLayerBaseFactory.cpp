@@ -7,6 +7,7 @@
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
+#include "Classes/scene/JumpBall/JumpBallGameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
@@ -52,6 +53,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
 };
 
 }  // namespace
