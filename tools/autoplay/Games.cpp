@@ -29,6 +29,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::OneJump), InputKind::Row, 2, oneJumpHint, 3},
         {toInt(GameType::FlyUp), InputKind::Tap, 0, flyUpHint, 3},
         {toInt(GameType::SwingMan), InputKind::Tap, 0, swingManHint, 3},
+        {toInt(GameType::JumpBall), InputKind::Lane, 12, jumpBallHint, 3},
     };
     return table;
 }

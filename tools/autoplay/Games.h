@@ -72,4 +72,7 @@ void flyUpHint(std::vector<Move>& moves);
 /// SwingMan's hint: turn a little past the next gap's centre.
 void swingManHint(std::vector<Move>& moves);
 
+/// The cloud-climbing game's hint: steer under the next cloud up.
+void jumpBallHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

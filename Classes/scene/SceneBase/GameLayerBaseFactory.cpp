@@ -11,6 +11,7 @@
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
+#include "Classes/scene/JumpBall/JumpBallGameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
@@ -68,6 +69,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OneJump, []() -> GameLayerBase* { return OneJumpGameLayer::create(); }},
     LayerRow{GameType::FlyUp, []() -> GameLayerBase* { return FlyUpGameLayerBase::create(); }},
     LayerRow{GameType::SwingMan, []() -> GameLayerBase* { return SwingManGameLayerBase::create(); }},
+    LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
 };
 
 }  // namespace
