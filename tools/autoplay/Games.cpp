@@ -26,6 +26,7 @@ const std::vector<GameEntry>& knownGames() {
         // Touches dash as they begin; holding them on shifts when the next ones can come.
         {toInt(GameType::OneMoreDash), InputKind::Charge, 0, oneMoreDashHint, 3},
         {toInt(GameType::DoubleEater), InputKind::Side, 0, doubleEaterHint, 3},
+        {toInt(GameType::Circle), InputKind::Charge, 0, circleHint, 3},
     };
     return table;
 }
