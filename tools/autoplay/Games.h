@@ -60,6 +60,8 @@ void boxingHint(std::vector<Move>& moves);
 void colorNinja02Hint(std::vector<Move>& moves);
 /// OneMoreDash's hint: dash when the ray out of the circle meets the next one.
 void oneMoreDashHint(std::vector<Move>& moves);
+/// The hoop game's hint: the holds whose jump passes the hoop's middle first.
+void circleHint(std::vector<Move>& moves);
 
 /// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
 void doubleEaterHint(std::vector<Move>& moves);

@@ -6,6 +6,7 @@
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/Circle/CircleGameLayer.h"
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
@@ -70,6 +71,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlyUp, []() -> GameLayerBase* { return FlyUpGameLayerBase::create(); }},
     LayerRow{GameType::SwingMan, []() -> GameLayerBase* { return SwingManGameLayerBase::create(); }},
     LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
+    LayerRow{GameType::Circle, build<CircleGameLayer>},
 };
 
 }  // namespace
