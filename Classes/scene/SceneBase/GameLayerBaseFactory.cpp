@@ -6,6 +6,7 @@
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -54,6 +55,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
+    LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
 };
 
 }  // namespace
