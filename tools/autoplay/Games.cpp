@@ -21,6 +21,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
         {toInt(GameType::SwingRope), InputKind::Tap, 0, swingRopeHint, 3},
+        {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
     };
     return table;
 }
