@@ -31,6 +31,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::SwingMan), InputKind::Tap, 0, swingManHint, 3},
         {toInt(GameType::JumpBall), InputKind::Lane, 12, jumpBallHint, 3},
         {toInt(GameType::Circle), InputKind::Charge, 0, circleHint, 3},
+        {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
     };
     return table;
 }

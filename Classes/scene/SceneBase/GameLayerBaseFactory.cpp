@@ -9,6 +9,7 @@
 #include "Classes/scene/Circle/CircleGameLayer.h"
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
@@ -72,6 +73,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::SwingMan, []() -> GameLayerBase* { return SwingManGameLayerBase::create(); }},
     LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
     LayerRow{GameType::Circle, build<CircleGameLayer>},
+    LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
 };
 
 }  // namespace
