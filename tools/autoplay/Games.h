@@ -52,6 +52,9 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// MrJump's hint: jump when running on would crash soon.
+void mrJumpHint(std::vector<Move>& moves);
+
 /// The two-lane runner's hint: jump in the lane whose runner is due to take off.
 void oneJumpHint(std::vector<Move>& moves);
 
