@@ -68,6 +68,18 @@ TEST(Drive, EntersAGameAndTellsItsScore) {
     EXPECT_GE(run.lines[1]["score"], 1);
 }
 
+TEST(Drive, TellsTheRunningRoundsScoreOnceARoundHasEnded) {
+    // The runner crashes into the first thorns without a jump; the second round has just begun.
+    DriveRun run = drive("game 38\ntap 540 960\nwait 400\nstate\ngame 38\ntap 540 960\nwait 20\nstate\n");
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_EQ(run.lines[0]["scene"], 5);  // the game-over screen, with the round's score
+    EXPECT_GE(run.lines[0]["score"], 10);
+    EXPECT_EQ(run.lines[1]["scene"], 4);
+    EXPECT_GE(run.lines[1]["score"], 1);
+    EXPECT_LT(run.lines[1]["score"], run.lines[0]["score"]);
+}
+
 TEST(Drive, ABadCommandEndsTheRunWithStatusTwo) {
     for (const char* bad : {"jump\n", "wait\n", "wait many\n", "tap 1\n", "down 1 2 3 4\n", "shot\n",
                             "host resetGameInfo 1\n", "set KEY 1.5\n"}) {

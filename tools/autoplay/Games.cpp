@@ -18,7 +18,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Kungfu), InputKind::Swipe, 0, kungfuHint, 3},
         {toInt(GameType::CatGame), InputKind::Tap, 0, catGameHint, 3},
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
-        {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
+        {toInt(GameType::MrJump), InputKind::Tap, 0, mrJumpHint, 3},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
         {toInt(GameType::Boxing), InputKind::Side, 0, boxingHint, 3},
         {toInt(GameType::ColorNinja02), InputKind::Tap, 0, colorNinja02Hint, 3},

@@ -66,6 +66,9 @@ void circleHint(std::vector<Move>& moves);
 /// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
 void doubleEaterHint(std::vector<Move>& moves);
 
+/// MrJump's hint: jump when running on would crash soon.
+void mrJumpHint(std::vector<Move>& moves);
+
 /// The two-lane runner's hint: jump in the lane whose runner is due to take off.
 void oneJumpHint(std::vector<Move>& moves);
 
