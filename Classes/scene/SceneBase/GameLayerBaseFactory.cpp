@@ -17,6 +17,7 @@
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
+#include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
 namespace {
 
@@ -56,6 +57,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::SwingRope, build<SwingRopeGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
+    LayerRow{GameType::WalkAndRun, build<WalkAndRunGameLayer>},
 };
 
 }  // namespace
