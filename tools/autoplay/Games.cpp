@@ -22,6 +22,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
         {toInt(GameType::SwingRope), InputKind::Tap, 0, swingRopeHint, 3},
         {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
+        {toInt(GameType::WalkAndRun), InputKind::Hold, 0, walkAndRunHint, 3},
     };
     return table;
 }

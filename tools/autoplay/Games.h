@@ -53,5 +53,7 @@ void onRushHint(std::vector<Move>& moves);
 void crazyRunHint(std::vector<Move>& moves);
 /// The SwingRope hint: a throw when the previewed curve passes the next rope's tip.
 void swingRopeHint(std::vector<Move>& moves);
+/// The WalkAndRun hint: the pace that meets the coming balls later, or never.
+void walkAndRunHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
