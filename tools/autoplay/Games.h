@@ -53,6 +53,8 @@ void onRushHint(std::vector<Move>& moves);
 void crazyRunHint(std::vector<Move>& moves);
 /// The SwingRope hint: a throw when the previewed curve passes the next rope's tip.
 void swingRopeHint(std::vector<Move>& moves);
+/// The WalkAndRun hint: the pace that meets the coming balls later, or never.
+void walkAndRunHint(std::vector<Move>& moves);
 
 /// The boxing hint: from the side that no barrier blocks, now or after the punch.
 void boxingHint(std::vector<Move>& moves);

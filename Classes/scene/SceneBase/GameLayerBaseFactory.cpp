@@ -26,6 +26,7 @@
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
+#include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
 namespace {
 
@@ -74,6 +75,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
     LayerRow{GameType::Circle, build<CircleGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
+    LayerRow{GameType::WalkAndRun, build<WalkAndRunGameLayer>},
 };
 
 }  // namespace
