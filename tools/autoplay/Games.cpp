@@ -33,6 +33,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Circle), InputKind::Charge, 0, circleHint, 3},
         {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
         {toInt(GameType::WalkAndRun), InputKind::Hold, 0, walkAndRunHint, 3},
+        {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
     };
     return table;
 }

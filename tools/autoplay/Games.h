@@ -81,5 +81,7 @@ void swingManHint(std::vector<Move>& moves);
 
 /// The cloud-climbing game's hint: steer under the next cloud up.
 void jumpBallHint(std::vector<Move>& moves);
+/// The pipe game's hint: flap once the hero sinks below the next gap's middle.
+void flappyBirdHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

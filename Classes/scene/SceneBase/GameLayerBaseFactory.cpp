@@ -12,6 +12,7 @@
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
+#include "Classes/scene/FlappyBird/FlappyBirdGameLayer.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
 #include "Classes/scene/JumpBall/JumpBallGameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
@@ -76,6 +77,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Circle, build<CircleGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
     LayerRow{GameType::WalkAndRun, build<WalkAndRunGameLayer>},
+    LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
 };
 
 }  // namespace
