@@ -1,4 +1,5 @@
-// The colour game: the colours dealt to the strengths, and the platforms with their enemies.
+// The colour game: the colours dealt to the strengths, the platforms with their enemies, the
+// three jumps of an airtime, running off an end, and a fall that ends the round once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +8,9 @@
 #include "tests/ninja/NinjaRun.h"
 
 namespace {
+
+constexpr const char* kJumpSound = "sound_jump01.mp3";
+constexpr const char* kDropSound = "sound_la_drop.mp3";
 
 TEST(NinjaColours, EveryShuffleLeavesTheHeroesColourOnItsRank) {
     NinjaRun run(1080, 1, false);
@@ -48,6 +52,53 @@ TEST(NinjaPlatforms, TheFirstSpansTheScreenAndTheOthersCarryOneEnemyPer540) {
             }
         }
     }
+}
+
+TEST(NinjaJump, ThreeJumpsAnAirtimeAndALandingGivesThemBack) {
+    NinjaRun run;
+    run.tap();  // a jump on the wide first platform lands on it again
+    EXPECT_TRUE(run.hero()->getJumping());
+    run.game.seconds(0.6f);
+    ASSERT_FALSE(run.hero()->getJumping());
+    EXPECT_EQ(run.layer()->getStickGroup()->getTiedStick(), run.stick(0));
+    EXPECT_FLOAT_EQ(run.hero()->getBottomY(), run.stick(0)->getSize().height);
+    EXPECT_EQ(run.hero()->getJumpCount(), 0);
+    for (int i = 0; i < 4; ++i) {
+        run.tap();
+        run.game.frames(5);
+    }
+    EXPECT_EQ(run.hero()->getJumpCount(), 3);
+    EXPECT_EQ(run.played(kJumpSound), 1 + 3);
+}
+
+TEST(NinjaJump, RunningOffAnEndSpendsAJump) {
+    NinjaRun run;
+    for (int i = 0; i < 120 && !run.hero()->getJumping(); ++i) {
+        run.game.frames(1);
+    }
+    ASSERT_TRUE(run.hero()->getJumping());
+    const engine::Rect box = run.hero()->getWorldBoundBox(false);
+    EXPECT_GE(box.minX(), run.stick(0)->getWorldBoundBox().maxX());
+    EXPECT_EQ(run.hero()->getJumpCount(), 1);
+    EXPECT_EQ(run.played(kJumpSound), 1);
+}
+
+// Every platform sees a hero below the screen; the first to see it ends the round, once.
+TEST(NinjaJump, AFallBelowTheScreenEndsTheRoundOnce) {
+    NinjaRun run;
+    run.tap();
+    run.hero()->setPositionY(-300);
+    run.game.frames(1);
+    ASSERT_TRUE(run.hero()->getDead());
+    run.game.frames(3);
+    EXPECT_EQ(run.played(kDropSound), 1);
+    run.tap();
+    EXPECT_EQ(run.played(kJumpSound), 1);
+    for (int i = 0; i < 10 && !run.gameOver(); ++i) {
+        run.game.frames(1);
+    }
+    EXPECT_TRUE(run.gameOver());
+    EXPECT_EQ(run.played(kDropSound), 1);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
         {toInt(GameType::Boxing), InputKind::Side, 0, boxingHint, 3},
         {toInt(GameType::ColorNinja02), InputKind::Tap, 0, colorNinja02Hint, 3},
+        {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
     };
     return table;
 }

@@ -56,5 +56,7 @@ void crazyRunHint(std::vector<Move>& moves);
 void boxingHint(std::vector<Move>& moves);
 /// The numbered ring's hint: a tap once the hero is inside its target's sector.
 void colorNinja02Hint(std::vector<Move>& moves);
+/// The colour game's hint: over gaps and stronger enemies, into the weaker ones.
+void ninjaHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -13,6 +13,7 @@
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
+#include "Classes/scene/Ninja/NinjaGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
@@ -56,6 +57,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
     LayerRow{GameType::Boxing, build<BoxingGameLayer>},
     LayerRow{GameType::ColorNinja02, build<ColorNinja2GameLayer>},
+    LayerRow{GameType::Ninja, build<NinjaGameLayer>},
 };
 
 }  // namespace
