@@ -34,6 +34,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
         {toInt(GameType::WalkAndRun), InputKind::Hold, 0, walkAndRunHint, 3},
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
+        {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
     };
     return table;
 }

@@ -83,5 +83,7 @@ void swingManHint(std::vector<Move>& moves);
 void jumpBallHint(std::vector<Move>& moves);
 /// The pipe game's hint: flap once the hero sinks below the next gap's middle.
 void flappyBirdHint(std::vector<Move>& moves);
+/// The colour game's hint: over gaps and stronger enemies, into the weaker ones.
+void ninjaHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

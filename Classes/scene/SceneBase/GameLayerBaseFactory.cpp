@@ -19,6 +19,7 @@
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
+#include "Classes/scene/Ninja/NinjaGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
@@ -78,6 +79,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
     LayerRow{GameType::WalkAndRun, build<WalkAndRunGameLayer>},
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
+    LayerRow{GameType::Ninja, build<NinjaGameLayer>},
 };
 
 }  // namespace
