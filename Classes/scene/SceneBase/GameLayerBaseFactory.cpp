@@ -5,6 +5,7 @@
 
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
+#include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
@@ -52,6 +53,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::OnRush, build<OnRushGameLayerBase>},
     LayerRow{GameType::MrJump, build<MrJumpGameLayer>},
     LayerRow{GameType::CrazyRun, []() -> GameLayerBase* { return CrazyRunGameLayer::create(); }},
+    LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
 };
 
 }  // namespace
