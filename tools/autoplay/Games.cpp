@@ -20,6 +20,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::OnRush), InputKind::Tap, 0, onRushHint, 3},
         {toInt(GameType::MrJump), InputKind::Tap, 0, nullptr, 2},
         {toInt(GameType::CrazyRun), InputKind::Tap, 0, crazyRunHint, 3},
+        {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
     };
     return table;
 }

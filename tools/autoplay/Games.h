@@ -52,4 +52,7 @@ void onRushHint(std::vector<Move>& moves);
 /// CrazyRun's hint: turn once the runner is in the middle of the coming piece.
 void crazyRunHint(std::vector<Move>& moves);
 
+/// CrashCar's hint: onto the other lane from the ninja met next.
+void crashCarHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
