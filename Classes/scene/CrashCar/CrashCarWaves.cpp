@@ -31,7 +31,8 @@ void CrashCarGameLayer::onEnemyEntry(CCCarSprite* enemy) {
         nextWave();
     }
     if (enemy->getTrackType() != enemy->getPreTrackType()) {
-        // Counted in frames of updates, so a faster runner changes lanes in less of its way.
+        // The change counts frames, not game time: over the speed factor, it spans the same
+        // stretch of the way at every speed of the formations.
         enemy->getTrackAction()->changeRadius(kEnemyLaneTime / enemy->getSpeedAction()->factor());
     }
 }
