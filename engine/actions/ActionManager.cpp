@@ -51,6 +51,13 @@ int ActionManager::count(const Node* target) const {
                              [&](const Entry& e) { return !e.dead && e.target == target; }));
 }
 
+// The entries stay until the tick sweeps them, so this is safe from inside a tick too.
+void ActionManager::dropStopped() {
+    for (Entry& entry : entries_) {
+        if (entry.dead) entry.action = nullptr;
+    }
+}
+
 void ActionManager::tick(float dt, uint64_t frame) {
     frame_ = frame;
     size_t end = entries_.size();  // what starts now first advances next frame

@@ -18,6 +18,9 @@ public:
     void removeByTag(Node* target, int tag, bool all);
     Action* find(const Node* target, int tag) const;
     int count(const Node* target) const;
+    /// Lets go of the stopped actions now rather than at the next tick, so that nothing they
+    /// hold outlives a reset.
+    void dropStopped();
 
     void tick(float dt, uint64_t frame);
     void setFrame(uint64_t frame) { frame_ = frame; }

@@ -36,6 +36,7 @@ void Director::reset() {
     }
     running_.reset();
     pending_.reset();
+    actions_.dropStopped();
     AutoreleasePool::current().drain();
     timeScale_ = 1;
     paused_ = false;

@@ -143,3 +143,20 @@ TEST(Reset, ASecondRunStartsAsTheFirstDid) {
         EXPECT_EQ(fired, run == 0 ? 90 : 1);
     }
 }
+
+// Actions stopped by the reset's cleanup hold pictures of the display that goes with it:
+// the reset lets go of them, not the next run's first frame.
+TEST(Reset, LetsGoOfTheActionsItStops) {
+    Ref<Action> held;
+    {
+        harness::Harness h;
+        Scene* scene = Scene::create();
+        h.run(scene);
+        Node* node = Node::create();
+        scene->addChild(node);
+        held = node->run(repeatForever(rotateBy(1, 90)));
+        h.frames(2);
+        EXPECT_GT(held->referenceCount(), 1);
+    }
+    EXPECT_EQ(held->referenceCount(), 1);
+}

@@ -35,6 +35,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::WalkAndRun), InputKind::Hold, 0, walkAndRunHint, 3},
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
         {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
+        {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
     };
     return table;
 }

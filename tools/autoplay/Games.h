@@ -86,4 +86,7 @@ void flappyBirdHint(std::vector<Move>& moves);
 /// The colour game's hint: over gaps and stronger enemies, into the weaker ones.
 void ninjaHint(std::vector<Move>& moves);
 
+/// CrashCar's hint: onto the other lane from the ninja met next.
+void crashCarHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

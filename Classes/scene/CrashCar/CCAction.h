@@ -93,6 +93,8 @@ public:
     void setInnerRadius(float radius) { innerRadius_ = radius; }
     void setOuterRadius(float radius) { outerRadius_ = radius; }
     float getRadius() const { return radius_; }
+    /// The radius that a running lane change ends on; else the current one.
+    float getTargetRadius() const { return targetRadius_; }
     int getSegmentIndex() const { return index_; }
     const std::vector<engine::Ref<CircleInfo>>& getSegments() const { return segments_; }
 

@@ -8,6 +8,7 @@
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/Circle/CircleGameLayer.h"
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
+#include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
@@ -80,6 +81,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::WalkAndRun, build<WalkAndRunGameLayer>},
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
+    LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
 };
 
 }  // namespace
