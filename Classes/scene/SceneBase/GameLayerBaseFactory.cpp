@@ -21,6 +21,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
@@ -74,6 +75,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
     LayerRow{GameType::Circle, build<CircleGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
+    LayerRow{GameType::Relay, build<RelayGameLayerBase>},
 };
 
 }  // namespace
