@@ -15,11 +15,6 @@
 
 RelayGameLayerBase* RelayGameLayerBase::instance = nullptr;
 
-void RGSceneNode::adjustScenePosition(engine::Node* runner) {
-    const float x = runner->parent()->convertToWorld(runner->position()).x;
-    setPositionX(positionX() + RGRoleSprite::kScreenX - x);
-}
-
 RelayGameLayerBase::~RelayGameLayerBase() {
     if (instance == this) {
         instance = nullptr;
