@@ -67,6 +67,8 @@ void circleHint(std::vector<Move>& moves);
 
 /// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
 void doubleEaterHint(std::vector<Move>& moves);
+/// Relay's hint: the charge whose jump clears the next wall by the widest margin.
+void relayHint(std::vector<Move>& moves);
 
 /// MrJump's hint: jump when running on would crash soon.
 void mrJumpHint(std::vector<Move>& moves);
