@@ -32,6 +32,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::JumpBall), InputKind::Lane, 12, jumpBallHint, 3},
         {toInt(GameType::Circle), InputKind::Charge, 0, circleHint, 3},
         {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
+        {toInt(GameType::AA), InputKind::Tap, 0, aaHint, 3},
     };
     return table;
 }

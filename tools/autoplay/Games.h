@@ -77,4 +77,7 @@ void swingManHint(std::vector<Move>& moves);
 /// The cloud-climbing game's hint: steer under the next cloud up.
 void jumpBallHint(std::vector<Move>& moves);
 
+/// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
+void aaHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/AA/AAAGameLayer.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
@@ -74,6 +75,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::JumpBall, build<JumpBallGameLayer>},
     LayerRow{GameType::Circle, build<CircleGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
+    LayerRow{GameType::AA, build<AAAGameLayer>},
 };
 
 }  // namespace
