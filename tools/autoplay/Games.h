@@ -91,4 +91,7 @@ void ninjaHint(std::vector<Move>& moves);
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
 
+/// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
+void aaHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

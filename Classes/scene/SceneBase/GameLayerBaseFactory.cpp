@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/AA/AAAGameLayer.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
@@ -84,6 +85,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
     LayerRow{GameType::Relay, build<RelayGameLayerBase>},
+    LayerRow{GameType::AA, build<AAAGameLayer>},
 };
 
 }  // namespace
