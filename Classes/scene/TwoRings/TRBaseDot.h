@@ -1,0 +1,27 @@
+// What the TwoRings hero and its balls share: the ring each is on, the knock that sends it
+// flying off, the pulse of a hit and the shrinking that takes it away.
+#pragma once
+
+#include "Classes/scene/SceneBase/GLSPrite.h"
+
+class TRBaseDot : public GLSPrite {
+public:
+    static constexpr float kHitOutTime = 0.75f;  // at speed 1
+    static constexpr float kHitOutDistance = 2000;
+    static constexpr float kPulseTime = 0.075f;
+    static constexpr int kRingTag = 2;  // the lap or the flight
+
+    /// Takes the dot out of the game.
+    virtual void setDead();
+    virtual bool getSmallCircle() const { return small_; }
+    void setSmallCircle(bool small) { small_ = small; }
+
+    /// Shoots the dot 2000 units away at `angle` (radians), slowing to rest in 0.75 / speed s.
+    void showHitOut(float angle, float speed, bool remove);
+    /// A pulse to one and a half times the scale and back.
+    void extend();
+    void runDisappear();
+
+protected:
+    bool small_ = true;
+};
