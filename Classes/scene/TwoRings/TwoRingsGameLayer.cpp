@@ -13,6 +13,7 @@
 #include "Classes/scene/TwoRings/TREnemyGroup.h"
 #include "Classes/scene/TwoRings/TREnergyDot.h"
 #include "Classes/scene/TwoRings/TREnergyNode.h"
+#include "Classes/scene/TwoRings/TRGuideNode.h"
 #include "Classes/scene/TwoRings/TRRingsNode.h"
 #include "Classes/scene/TwoRings/TRRoleDot.h"
 #include "engine/actions/Actions.h"
@@ -48,16 +49,32 @@ bool TwoRingsGameLayer::init() {
     addScoreNode();
     pieces_ = Node::create();
     addChild(pieces_);
-    rings_ = TRRingsNode::create();
-    pieces_->addChild(rings_);
-    float width = director().visibleSize().width;
-    energy_ = TREnergyNode::create(TRRingsNode::energyRadius(width), kDots);
-    pieces_->addChild(energy_);
+    initRingsNode();
+    initEnergyNode();
     initRoleDot();
-    enemies_ = TREnemyGroup::create();
-    pieces_->addChild(enemies_);
+    initEnemyGroup();
     addGuideLayer([this] { startGame(); }, true);
     return true;
+}
+
+void TwoRingsGameLayer::initRingsNode() {
+    rings_ = TRRingsNode::create();
+    pieces_->addChild(rings_);
+}
+
+void TwoRingsGameLayer::initEnergyNode() {
+    energy_ = TREnergyNode::create(TRRingsNode::energyRadius(director().visibleSize().width), kDots);
+    pieces_->addChild(energy_);
+}
+
+void TwoRingsGameLayer::initEnemyGroup() {
+    enemies_ = TREnemyGroup::create();
+    pieces_->addChild(enemies_);
+}
+
+void TwoRingsGameLayer::initGuideNode() {
+    guide_ = TRGuideNode::create();
+    pieces_->addChild(guide_);
 }
 
 void TwoRingsGameLayer::initRoleDot() {
@@ -88,6 +105,10 @@ void TwoRingsGameLayer::stopGame() {
 bool TwoRingsGameLayer::eventTouchBegan(Touch&) {
     if (!hero_ || hero_->getMoving() || hero_->getDeaded()) {
         return false;
+    }
+    if (guide_) {
+        guide_->guideFinished();
+        guide_ = nullptr;
     }
     hero_->flyToAnotherRing();
     play(EffectType::Fly01);

@@ -9,6 +9,7 @@ class TRRingsNode;
 class TRRoleDot;
 class TREnemyGroup;
 class TREnergyNode;
+class TRGuideNode;
 
 class TwoRingsGameLayer : public GameLayerBase {
 public:
@@ -40,7 +41,12 @@ public:
     void showAddingScore(int points, engine::Vec2 at);
 
 private:
+    void initRingsNode();
+    void initEnergyNode();
     void initRoleDot();
+    void initEnemyGroup();
+    /// The guidance line; nothing asks for it.
+    void initGuideNode();
     void meetBall(engine::Node* ball);
 
     engine::Node* pieces_ = nullptr;  // a child of the layer; holds all the rest
@@ -48,4 +54,5 @@ private:
     TRRoleDot* hero_ = nullptr;
     TREnemyGroup* enemies_ = nullptr;
     TREnergyNode* energy_ = nullptr;
+    TRGuideNode* guide_ = nullptr;
 };
