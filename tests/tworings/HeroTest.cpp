@@ -86,3 +86,21 @@ TEST(TwoRingsHero, ADeathKnocksItTwoThousandAwayAndOnlyOnce) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TwoRingsHero, ABlastIsASoftCopyThatSwellsAndGoes) {
+    HeroStage stage;
+    engine::Node* scene = stage.hero->parent();
+    size_t before = scene->children().size();
+    engine::Sprite* copy = stage.hero->getVagueSprite();
+    EXPECT_NEAR(copy->contentSize().width * copy->scale(),
+                stage.hero->contentSize().width * stage.hero->scale(), 0.01);
+    copy->removeFromParent();
+    stage.hero->runBlastEffect();
+    EXPECT_EQ(scene->children().size(), before + 1);
+    stage.game.seconds(0.3f);
+    EXPECT_EQ(scene->children().size(), before);
+}
+
+}  // namespace

@@ -42,3 +42,20 @@ void TRBaseDot::extend() {
 void TRBaseDot::runDisappear() {
     run(sequence(spawn(easeOut(scaleTo(kShrinkTime, 0), kEaseRate), fadeTo(kFadeTime, 0)), removeSelf()));
 }
+
+Sprite* TRBaseDot::getVagueSprite() {
+    Sprite* copy = Sprite::create("tr_blast_ball.png");
+    copy->setPosition(position());
+    copy->setScale(contentSize().width * scale() / copy->contentSize().width);
+    if (parent()) {
+        parent()->addChild(copy, localZ());
+    }
+    return copy;
+}
+
+void TRBaseDot::runBlastEffect() {
+    Sprite* copy = getVagueSprite();
+    float s = copy->scale();
+    copy->run(
+        sequence(spawn(scaleTo(kBlastTime, s * (1 + kBlastGrowth)), fadeOut(kBlastTime)), removeSelf()));
+}

@@ -10,6 +10,8 @@ public:
     static constexpr float kHitOutDistance = 2000;
     static constexpr float kPulseTime = 0.075f;
     static constexpr int kRingTag = 2;  // the lap or the flight
+    static constexpr float kBlastTime = 0.15f;
+    static constexpr float kBlastGrowth = 2.5f;  // of the scale, added
 
     /// Takes the dot out of the game.
     virtual void setDead();
@@ -21,6 +23,10 @@ public:
     /// A pulse to one and a half times the scale and back.
     void extend();
     void runDisappear();
+    /// A soft copy of the dot, in the dot's place and size, added beside it.
+    engine::Sprite* getVagueSprite();
+    /// The soft copy swells to three and a half times the size while it fades out.
+    void runBlastEffect();
 
 protected:
     bool small_ = true;
