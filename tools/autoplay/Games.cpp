@@ -33,6 +33,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Circle), InputKind::Charge, 0, circleHint, 3},
         {toInt(GameType::DodgeBall), InputKind::Tap, 0, nullptr, 3},
         {toInt(GameType::AA), InputKind::Tap, 0, aaHint, 3},
+        {toInt(GameType::Orbitum), InputKind::Tap, 0, orbitumHint, 3},
     };
     return table;
 }

@@ -22,6 +22,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
@@ -76,6 +77,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Circle, build<CircleGameLayer>},
     LayerRow{GameType::DodgeBall, build<DodgeBallGameLayer>},
     LayerRow{GameType::AA, build<AAAGameLayer>},
+    LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
 };
 
 }  // namespace
