@@ -38,6 +38,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
         {toInt(GameType::Relay), InputKind::Charge, 0, relayHint, 3},
         {toInt(GameType::AA), InputKind::Tap, 0, aaHint, 3},
+        {toInt(GameType::Orbitum), InputKind::Tap, 0, orbitumHint, 3},
     };
     return table;
 }

@@ -94,4 +94,7 @@ void crashCarHint(std::vector<Move>& moves);
 /// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
 void aaHint(std::vector<Move>& moves);
 
+/// The shrinking rings' hint: out to the next ring once it is grey and clear of thorns.
+void orbitumHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

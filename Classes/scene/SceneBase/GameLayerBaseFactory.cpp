@@ -25,6 +25,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
@@ -86,6 +87,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
     LayerRow{GameType::Relay, build<RelayGameLayerBase>},
     LayerRow{GameType::AA, build<AAAGameLayer>},
+    LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
 };
 
 }  // namespace
