@@ -36,6 +36,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
         {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
         {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
+        // Five rows, so that each half of both lanes has one.
+        {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
     };
     return table;
 }

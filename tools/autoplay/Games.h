@@ -89,4 +89,7 @@ void ninjaHint(std::vector<Move>& moves);
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
 
+/// The sliding two-lane runner's hint: jump ground boxes and slide under raised ones.
+void nerverDie02Hint(std::vector<Move>& moves);
+
 }  // namespace autoplay

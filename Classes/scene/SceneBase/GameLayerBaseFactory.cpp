@@ -20,6 +20,7 @@
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
+#include "Classes/scene/NerverDie02/NerverDie02GameLayer.h"
 #include "Classes/scene/Ninja/NinjaGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
@@ -82,6 +83,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::NerverDie02, build<NerverDie02GameLayer>},
 };
 
 }  // namespace
