@@ -14,7 +14,7 @@ TILE_ATLAS = 1   # beside the other home tiles
 WOOD, WOOD_DARK = "#e2b77a", "#b98a4e"
 
 
-def _crate(c, x, ground, w, h):
+def crate(c, x, ground, w, h):
     """A small crate standing on `ground`, drawn like the game's box."""
     sw = 4.0
     top = ground - h
@@ -24,14 +24,14 @@ def _crate(c, x, ground, w, h):
                width=sw * 0.9, stroke=WOOD_DARK))
 
 
-def _lane(c, ground):
+def lane_band(c, ground):
     """A lane's ground band: teal top, earth below, ink rules."""
     c.add(f'<rect x="0" y="{ground}" width="400" height="40" fill="{style.EARTH}"/>',
           f'<rect x="0" y="{ground}" width="400" height="10" fill="{style.SAFE}"/>',
           strokes([[(0, ground), (400, ground)], [(0, ground + 10), (400, ground + 10)]], 4))
 
 
-def _hero(pose, name, at, scale):
+def hero_at(pose, name, at, scale):
     hero = figure(HEROES[0], pose, name)
     return f'<g transform="translate({f(at[0])},{f(at[1])}) scale({scale})">{hero}</g>'
 
@@ -44,10 +44,10 @@ def tile():
     inner.add(path(card, fill=style.BLUE, stroke=None))
     inner.add(f'<rect x="0" y="222" width="400" height="180" fill="{darken(style.BLUE, 0.9)}"/>')
     for ground in (196, 356):
-        _lane(inner, ground)
-    _crate(inner, 150, 196, 46, 54)
-    _crate(inner, 330, 196, 40, 50)
-    _crate(inner, 236, 356, 44, 56)
+        lane_band(inner, ground)
+    crate(inner, 150, 196, 46, 54)
+    crate(inner, 330, 196, 40, 50)
+    crate(inner, 236, 356, 44, 56)
     dots = [(60 + k * 28, 186 - 360 * (k / 8) * (1 - k / 8)) for k in range(1, 8)]
     for x, y in dots:
         inner.add(f'<circle cx="{f(x)}" cy="{f(y)}" r="3.5" fill="{style.INK}" fill-opacity="0.4"/>')
@@ -56,8 +56,8 @@ def tile():
                 arm_over=True)
     run = Pose(view="right", at=(100, 240), tilt=8, feet=((-24, 0), (20, 0)),
                arms=((-70, -110), (80, 80)), face="grin", flame=-20, arm_over=True)
-    inner.add(_hero(jump, "logo_oj_a", (140, 34), 0.4))
-    inner.add(_hero(run, "logo_oj_b", (60, 260), 0.4))
+    inner.add(hero_at(jump, "logo_oj_a", (140, 34), 0.4))
+    inner.add(hero_at(run, "logo_oj_b", (60, 260), 0.4))
     c.defs += inner.defs
     c.add(f'<g {clip}>', *inner.parts, "</g>", path(card, fill="none", width=7))
     return c.svg()

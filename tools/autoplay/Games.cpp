@@ -39,6 +39,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Relay), InputKind::Charge, 0, relayHint, 3},
         {toInt(GameType::AA), InputKind::Tap, 0, aaHint, 3},
         {toInt(GameType::Orbitum), InputKind::Tap, 0, orbitumHint, 3},
+        // Five rows, so that each half of both lanes has one.
+        {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
     };
     return table;
 }

@@ -96,5 +96,7 @@ void aaHint(std::vector<Move>& moves);
 
 /// The shrinking rings' hint: out to the next ring once it is grey and clear of thorns.
 void orbitumHint(std::vector<Move>& moves);
+/// The sliding two-lane runner's hint: jump ground boxes and slide under raised ones.
+void nerverDie02Hint(std::vector<Move>& moves);
 
 }  // namespace autoplay

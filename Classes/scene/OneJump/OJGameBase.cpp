@@ -22,13 +22,13 @@ bool OJGameBase::initWithTouchRect(Rect rect, bool rightToLeft, Color4B, int ind
     rightToLeft_ = rightToLeft;
     index_ = index;
     stopped_ = false;
-    line_ = OJStickNodeLine::createWithDirection(rightToLeft);
+    line_ = createLine(rightToLeft);
     line_->setPosition(rect.origin);
     addChild(line_, kLineZ);
     line_->initSticks(index == 0);
-    runner_ = OJRunner::createWithDirection(rightToLeft);
+    runner_ = createRunner(rightToLeft);
     float x = rightToLeft ? kRunnerX : director().visibleSize().width - kRunnerX;
-    runner_->setPosition({x, rect.origin.y + kRunnerAbove});
+    runner_->setPosition({x, rect.origin.y + runnerAbove()});
     runner_->setOriginPoint(runner_->position());
     addChild(runner_, kRunnerZ);
     line_->setRunner(runner_);
@@ -55,9 +55,21 @@ void OJGameBase::touchesBegan(const std::vector<Touch*>& touches) {
     }
     for (Touch* touch : touches) {
         if (touchRect_.contains(touch->location)) {
-            runner_->runJump();
+            touchInLane(*touch);
         }
     }
+}
+
+OJStickNodeLine* OJGameBase::createLine(bool rightToLeft) {
+    return OJStickNodeLine::createWithDirection(rightToLeft);
+}
+
+OJRunner* OJGameBase::createRunner(bool rightToLeft) {
+    return OJRunner::createWithDirection(rightToLeft);
+}
+
+void OJGameBase::touchInLane(const Touch&) {
+    runner_->runJump();
 }
 
 void OJGameBase::startRun() {

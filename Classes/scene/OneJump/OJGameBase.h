@@ -36,6 +36,13 @@ public:
     /// Jumps once for the touches that lie in the lane, unless stopped.
     void touchesBegan(const std::vector<engine::Touch*>& touches);
 
+    /// The lane's kind of box line and runner, where the runner stands above the lane's
+    /// bottom, and what a touch inside the lane does (a jump).
+    virtual OJStickNodeLine* createLine(bool rightToLeft);
+    virtual OJRunner* createRunner(bool rightToLeft);
+    virtual float runnerAbove() const { return kRunnerAbove; }
+    virtual void touchInLane(const engine::Touch& touch);
+
     void update(float dt) override;
     void onEnter() override;
     void onExit() override;

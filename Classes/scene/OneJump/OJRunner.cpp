@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kGroundBelow = 60;  // the origin point stands this far above the ground line
-
 VKMoveVarBy* moveOnAxis(float duration, Vec2 offset, VarType type, VKMoveVarBy::AxisMode axis) {
     VKMoveVarBy* move = VKMoveVarBy::create(duration, offset, type);
     move->setAxisMode(axis);
@@ -25,8 +23,16 @@ bool OJRunner::init(bool rightToLeft) {
 }
 
 bool OJRunner::initWithDirection(bool rightToLeft) {
-    if (!GLRoleSprite::init(AnimType::Walk, kHeight, kStartFrame)) {
+    return initRunner(rightToLeft, kHeight, std::nullopt);
+}
+
+bool OJRunner::initRunner(bool rightToLeft, float height, std::optional<Vec2> factors) {
+    if (!GLRoleSprite::init(AnimType::Walk, height, kStartFrame)) {
         return false;
+    }
+    if (factors) {
+        setScaleFactorX(factors->x);
+        setScaleFactorY(factors->y);
     }
     tiePhysicsBox(kHeroBitmask, kHeroTag, getPhysicsSizeWithScaleFactor(), false);
     jumping_ = false;
@@ -36,7 +42,7 @@ bool OJRunner::initWithDirection(bool rightToLeft) {
 
 void OJRunner::runRun() {
     glRunRunAnim();
-    auto* step = moveOnAxis(1, {kRunSpeed, 0}, VarType::Uniform, VKMoveVarBy::AxisMode::XOnly);
+    auto* step = moveOnAxis(1, {runSpeed(), 0}, VarType::Uniform, VKMoveVarBy::AxisMode::XOnly);
     run(repeatForever(step), kRunTag);
 }
 
@@ -49,8 +55,9 @@ void OJRunner::runJump() {
     runJumpRotate();
     stopActionByTag(kJumpTag);
     using Axis = VKMoveVarBy::AxisMode;
-    ActionPtr jump = sequence(moveOnAxis(kJumpHalfTime, {0, kJumpHeight}, VarType::Decelerate, Axis::YOnly),
-                              moveOnAxis(kJumpHalfTime, {0, -kJumpHeight}, VarType::Accelerate, Axis::YOnly),
+    float half = jumpHalfTime(), height = jumpHeight();
+    ActionPtr jump = sequence(moveOnAxis(half, {0, height}, VarType::Decelerate, Axis::YOnly),
+                              moveOnAxis(half, {0, -height}, VarType::Accelerate, Axis::YOnly),
                               call([this] { landed(); }));
     run(jump, kJumpTag);
 }
@@ -63,7 +70,7 @@ void OJRunner::landed() {
 
 void OJRunner::runDrop() {
     dropToBottom(
-        originPoint_.y - kGroundBelow, jumping_,
+        originPoint_.y - groundBelow(), jumping_,
         [] {
             if (OneJumpGameLayer::instance) {
                 OneJumpGameLayer::instance->dropComplete();

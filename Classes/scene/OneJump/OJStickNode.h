@@ -15,18 +15,23 @@ public:
     virtual float getPreWorldPosx() const { return preWorldPosx_; }
     virtual void setPreWorldPosx(float x) { preWorldPosx_ = x; }
 
+    virtual ~OJStickNode() = default;
     /// Draws a new size and rebuilds the picture and its body.
-    void refresh();
+    virtual void refresh();
     float getWidth() const { return width_; }
     float getHeight() const { return height_; }
     /// The world origin and the stored size.
-    engine::Rect getBoxRect() const;
+    virtual engine::Rect getBoxRect() const;
+    /// Whether the runner has passed this placement of the box already.
+    bool isCounted() const { return counted_; }
+    void setCounted(bool counted) { counted_ = counted; }
 
     static constexpr int kMinWidth = 80, kWidthRange = 40;
     static constexpr int kMinHeight = 100, kHeightRange = 40;
 
-private:
+protected:
     GLSPrite* sprite_ = nullptr;  // a child of the box
     float width_ = 0, height_ = 0;
     float preWorldPosx_ = 0;
+    bool counted_ = false;
 };

@@ -46,10 +46,14 @@ void OJStickNodeLine::initSticks(bool firstLane) {
 }
 
 void OJStickNodeLine::generateNewStick(int index, bool firstLane) {
-    OJStickNode* box = OJStickNode::create(firstLane);
+    OJStickNode* box = createStick(firstLane);
     resetPosition(box, index);
     holder_->addChild(box);
     box->setPreWorldPosx(box->convertToWorld({0, 0}).x);
+}
+
+OJStickNode* OJStickNodeLine::createStick(bool firstLane) {
+    return OJStickNode::create(firstLane);
 }
 
 float OJStickNodeLine::gapFor(long draw, float width) {
@@ -61,13 +65,14 @@ void OJStickNodeLine::resetPosition(OJStickNode* box, int index) {
     const auto& boxes = holder_->children();
     float w = canvasWidth();
     if (boxes.empty()) {
-        box->setPosition({rightToLeft_ ? w : 0, 0});
+        box->setPosition({rightToLeft_ ? firstBoxX(w) : w - firstBoxX(w), 0});
     } else {
         Node* before = index > 0 ? boxes[size_t(index - 1)] : boxes.back();
-        float gap = gapFor(lrand48(), w);
-        box->setPosition({before->positionX() + (rightToLeft_ ? gap : -gap), 0});
+        float step = gap(lrand48(), w);
+        box->setPosition({before->positionX() + (rightToLeft_ ? step : -step), 0});
     }
     box->refresh();
+    box->setCounted(false);
 }
 
 void OJStickNodeLine::update(float) {
@@ -91,7 +96,9 @@ void OJStickNodeLine::checkBox(OJStickNode* box, int index) {
                           ? box->getPreWorldPosx() + width >= runner.minX() && x + width < runner.minX()
                           : box->getPreWorldPosx() <= runner.maxX() && x > runner.maxX();
         GameLayerBase* layer = GameLayerBase::instance;
-        if (passed && layer && layer->getScoreNode()) {
+        // Counted once per placement: a runner's left edge may step back as its pose changes.
+        if (passed && !box->isCounted() && layer && layer->getScoreNode()) {
+            box->setCounted(true);
             layer->getScoreNode()->addScore(1, false);
         }
     }

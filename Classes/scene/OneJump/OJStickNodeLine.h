@@ -22,6 +22,10 @@ public:
     void resetPosition(OJStickNode* box, int index);
     /// The box's left-to-right gap for a draw of the random source: [W/2, W).
     static float gapFor(long draw, float width);
+    /// A new box of the lane's kind, and where the first one stands and the next follows.
+    virtual OJStickNode* createStick(bool firstLane);
+    virtual float firstBoxX(float width) const { return width; }
+    virtual float gap(long draw, float width) const { return gapFor(draw, width); }
     engine::Node* getHolder() const { return holder_; }
     /// Set by the lane: the runner whose left edge counts the passed boxes.
     void setRunner(GLSPrite* runner) { runner_ = runner; }
@@ -30,11 +34,13 @@ public:
 
     static constexpr int kBoxCount = 3;
 
+protected:
+    float speed_ = 600;  // stored, read by nothing
+
 private:
     void checkBox(OJStickNode* box, int index);
 
     bool rightToLeft_ = true;
-    float speed_ = 600;               // stored, read by nothing
     engine::Node* holder_ = nullptr;  // a child of the line
     GLSPrite* runner_ = nullptr;      // a child of the lane
 };

@@ -42,10 +42,14 @@ bool OneJumpGameLayer::init() {
 void OneJumpGameLayer::initTwoGameBases() {
     Size size = director().visibleSize();
     float h = (size.height - kBottomStrip) / 2;
-    upper_ = OJGameBase::create({0, kBottomStrip + h, size.width, h}, true, kWhite, 0);
-    lower_ = OJGameBase::create({0, kBottomStrip, size.width, h}, true, kWhite, 1);
+    upper_ = createLane({0, kBottomStrip + h, size.width, h}, 0);
+    lower_ = createLane({0, kBottomStrip, size.width, h}, 1);
     addChild(upper_);
     addChild(lower_);
+}
+
+OJGameBase* OneJumpGameLayer::createLane(Rect rect, int index) {
+    return OJGameBase::create(rect, true, kWhite, index);
 }
 
 void OneJumpGameLayer::startGame() {

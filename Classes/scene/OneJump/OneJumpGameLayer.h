@@ -17,6 +17,8 @@ public:
     static OneJumpGameLayer* instance;
 
     void initTwoGameBases();
+    /// One lane of the game's kind: 0 the upper, 1 the lower.
+    virtual OJGameBase* createLane(engine::Rect rect, int index);
     void startGame() override;
     void startRun();
     void stopRun();

@@ -21,6 +21,7 @@
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
 #include "Classes/scene/MrJump/MrJumpGameLayer.h"
+#include "Classes/scene/NerverDie02/NerverDie02GameLayer.h"
 #include "Classes/scene/Ninja/NinjaGameLayer.h"
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
@@ -88,6 +89,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Relay, build<RelayGameLayerBase>},
     LayerRow{GameType::AA, build<AAAGameLayer>},
     LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
+    LayerRow{GameType::NerverDie02, build<NerverDie02GameLayer>},
 };
 
 }  // namespace
