@@ -10,6 +10,7 @@
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
@@ -82,6 +83,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::CrossRoad, build<CrossRoadGameLayer>},
 };
 
 }  // namespace
