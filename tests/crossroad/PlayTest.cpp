@@ -2,6 +2,9 @@
 // the roads fast and scores 50 a second, releasing creeps and scores 10, on every canvas.
 #include <gtest/gtest.h>
 
+#include "Classes/scene/GuideLayer.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
+#include "Classes/scene/SceneBase/VKLabel.h"
 #include "engine/core/Director.h"
 #include "tests/crossroad/CrossRoadRun.h"
 
@@ -9,6 +12,10 @@ namespace {
 
 TEST(CrossRoadPlay, UntilTheFirstTouchTheRoadsStandAndNothingScores) {
     CrossRoadRun run;
+    ASSERT_NE(run.layer()->getGuideLayer(), nullptr);
+    EXPECT_GT(run.layer()->getGuideLayer()->globalZ(),
+              CR2CarSprite::kGlobalZ);  // the card shows over the cars
+    EXPECT_GT(run.layer()->getScoreNode()->getLabel()->globalZ(), CR2CarSprite::kGlobalZ);
     run.start();
     const float carX = run.cars()[0]->positionX();
     const engine::Vec2 before = run.group()->position();

@@ -16,6 +16,13 @@ namespace {
 const char* const kStepSoundKey = "cr2_step";
 constexpr float kHitGlobalZ = 1000;
 
+void setGlobalZTree(engine::Node* node, float z) {
+    node->setGlobalZ(z);
+    for (engine::Node* child : node->children()) {
+        setGlobalZTree(child, z);
+    }
+}
+
 }  // namespace
 
 CrossRoadGameLayer::~CrossRoadGameLayer() {
@@ -35,7 +42,18 @@ bool CrossRoadGameLayer::init() {
     addChild(roleSprite_, kRoadGroupZ);
     addScoreNode();
     addGuideLayer([this] { GameLayerBase::startGame(); }, true);
+    liftOverRoads();
     return true;
+}
+
+// The cars and the hero are drawn by global z, which would put them over the score, the
+// pause button and the card: those are lifted above them.
+void CrossRoadGameLayer::liftOverRoads() {
+    for (engine::Node* child : children()) {
+        if (child != roadGroup_ && child != roleSprite_ && child != getGameBackground()) {
+            setGlobalZTree(child, kOverlayGlobalZ);
+        }
+    }
 }
 
 void CrossRoadGameLayer::runFast() {

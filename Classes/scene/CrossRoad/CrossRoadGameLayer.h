@@ -20,6 +20,8 @@ public:
     static constexpr float kGameOverDelay = 1;
     static constexpr int kFollowerSlots = 20;
     static constexpr int kRoadGroupZ = 1;
+    /// Of the score, the pause button and the card: above the cars (20).
+    static constexpr float kOverlayGlobalZ = 30;
 
     static CrossRoadGameLayer* instance;
 
@@ -49,6 +51,7 @@ public:
     void dealWithPhysicsNode02(engine::Node* self, engine::Node* other, engine::Vec2 point) override;
 
 private:
+    void liftOverRoads();
     void crash(engine::Vec2 point);
     void showHit(engine::Vec2 point);
 
