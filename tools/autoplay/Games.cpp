@@ -41,6 +41,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::Orbitum), InputKind::Tap, 0, orbitumHint, 3},
         // Five rows, so that each half of both lanes has one.
         {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
+        {toInt(GameType::CrossRoad), InputKind::Hold, 0, crossRoadHint, 3},
     };
     return table;
 }

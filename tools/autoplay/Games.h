@@ -90,6 +90,8 @@ void ninjaHint(std::vector<Move>& moves);
 
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
+/// CrossRoad's hint: fast when a fast run past the next road meets no car.
+void crossRoadHint(std::vector<Move>& moves);
 
 /// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
 void aaHint(std::vector<Move>& moves);

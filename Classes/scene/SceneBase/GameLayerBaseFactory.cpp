@@ -11,6 +11,7 @@
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
@@ -90,6 +91,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::AA, build<AAAGameLayer>},
     LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
     LayerRow{GameType::NerverDie02, build<NerverDie02GameLayer>},
+    LayerRow{GameType::CrossRoad, build<CrossRoadGameLayer>},
 };
 
 }  // namespace
