@@ -36,6 +36,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
         {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
         {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
+        {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
     };
     return table;
 }

@@ -88,5 +88,7 @@ void ninjaHint(std::vector<Move>& moves);
 
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
+/// The queue game's hint: towards the waiting figure around the queue, into the most room.
+void greedySnakeHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

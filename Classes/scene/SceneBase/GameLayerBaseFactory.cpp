@@ -15,6 +15,7 @@
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlappyBird/FlappyBirdGameLayer.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
+#include "Classes/scene/GreedySnake/GreedySnakeGameLayer.h"
 #include "Classes/scene/JumpBall/JumpBallGameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -82,6 +83,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
 };
 
 }  // namespace
