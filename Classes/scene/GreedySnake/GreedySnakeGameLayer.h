@@ -29,6 +29,9 @@ public:
     GSSnake* getHead() const;
     bool getRunning() const { return running_; }
 
+    /// The offer of a substitute queue: this game has nothing to hand over, so it does nothing.
+    virtual void useSubstituteSnake() {}
+
     void startGame() override;
     void pauseGame() override;
     void continueGame() override;
