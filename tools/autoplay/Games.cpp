@@ -42,6 +42,7 @@ const std::vector<GameEntry>& knownGames() {
         // Five rows, so that each half of both lanes has one.
         {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
         {toInt(GameType::CrossRoad), InputKind::Hold, 0, crossRoadHint, 3},
+        {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
     };
     return table;
 }

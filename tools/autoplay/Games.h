@@ -100,5 +100,7 @@ void aaHint(std::vector<Move>& moves);
 void orbitumHint(std::vector<Move>& moves);
 /// The sliding two-lane runner's hint: jump ground boxes and slide under raised ones.
 void nerverDie02Hint(std::vector<Move>& moves);
+/// The queue game's hint: towards the waiting figure around the queue, into the most room.
+void greedySnakeHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -17,6 +17,7 @@
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlappyBird/FlappyBirdGameLayer.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
+#include "Classes/scene/GreedySnake/GreedySnakeGameLayer.h"
 #include "Classes/scene/JumpBall/JumpBallGameLayer.h"
 #include "Classes/scene/JumpingFool/JumpingFoolGameLayer.h"
 #include "Classes/scene/Kungfu/KungfuGameLayer.h"
@@ -92,6 +93,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
     LayerRow{GameType::NerverDie02, build<NerverDie02GameLayer>},
     LayerRow{GameType::CrossRoad, build<CrossRoadGameLayer>},
+    LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
 };
 
 }  // namespace
