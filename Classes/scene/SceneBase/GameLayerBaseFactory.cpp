@@ -12,6 +12,7 @@
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
+#include "Classes/scene/FillAll/FillAllGameLayerBase.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlappyBird/FlappyBirdGameLayer.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
@@ -82,6 +83,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
 };
 
 }  // namespace
