@@ -21,6 +21,8 @@ struct GameEntry {
     int stars = 3;
     /// Drive lines played after the win, for a game that no lack of input ever ends.
     const char* ending = "";
+    /// Frames without a score that count as a death; 0 keeps the search's own measure.
+    int stallFrames = 0;
 };
 
 const std::vector<GameEntry>& knownGames();
