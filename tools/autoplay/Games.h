@@ -91,4 +91,7 @@ void ninjaHint(std::vector<Move>& moves);
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
 
+/// The FillAll hint: towards the nearest unlit tile, away from the monsters.
+void fillAllHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
