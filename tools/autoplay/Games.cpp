@@ -43,6 +43,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
         {toInt(GameType::CrossRoad), InputKind::Hold, 0, crossRoadHint, 3},
         {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
+        {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 1, "", 60 * 20},
     };
     return table;
 }

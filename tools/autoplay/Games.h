@@ -21,6 +21,8 @@ struct GameEntry {
     int stars = 3;
     /// Drive lines played after the win, for a game that no lack of input ever ends.
     const char* ending = "";
+    /// Frames without a score that count as a death; 0 keeps the search's own measure.
+    int stallFrames = 0;
 };
 
 const std::vector<GameEntry>& knownGames();
@@ -102,5 +104,8 @@ void orbitumHint(std::vector<Move>& moves);
 void nerverDie02Hint(std::vector<Move>& moves);
 /// The queue game's hint: towards the waiting figure around the queue, into the most room.
 void greedySnakeHint(std::vector<Move>& moves);
+
+/// The FillAll hint: towards the nearest unlit tile, away from the monsters.
+void fillAllHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -79,7 +79,11 @@ int main(int argc, char** argv) {
     options.resourceRoot = resourceRoot();
     autoplay::Session session(options);
     session.enterGame(type);
-    auto script = autoplay::search(session, *game, {.targetScore = target});
+    autoplay::SearchOptions searchOptions{.targetScore = target};
+    if (game->stallFrames > 0) {
+        searchOptions.stallFrames = game->stallFrames;
+    }
+    auto script = autoplay::search(session, *game, searchOptions);
     if (!script) {
         std::cerr << "autoplay: no winning run found\n";
         return 1;

@@ -14,6 +14,7 @@
 #include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
+#include "Classes/scene/FillAll/FillAllGameLayerBase.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
 #include "Classes/scene/FlappyBird/FlappyBirdGameLayer.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
@@ -94,6 +95,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::NerverDie02, build<NerverDie02GameLayer>},
     LayerRow{GameType::CrossRoad, build<CrossRoadGameLayer>},
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
+    LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
 };
 
 }  // namespace
