@@ -88,5 +88,7 @@ void ninjaHint(std::vector<Move>& moves);
 
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
+/// The Thief hint: jump at the end of a stage, and again while below the next floor.
+void thiefHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
