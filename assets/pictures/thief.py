@@ -1,38 +1,21 @@
-"""The Thief game: its stone slab, used for floors and ceilings, and the home tile.
-
-A floor shows only its top and a ceiling only its bottom, so the slab's top band is the
-safe colour to land on and its bottom band the colour that kills.
+"""The Thief game's home tile. Its floors and ceilings are the stone slab "th_ground.png"
+drawn with the colour game's pictures, and the tile draws its stages in the same stone.
 """
 
 from lib import style
 from lib.heroes import HEROES
 from lib.picture import Picture
 from lib.rig import Pose, figure
-from lib.ui_draw import Canvas, darken, path, rrect_d, strokes
+from lib.ui_draw import Canvas, lighten, path, rrect_d
 
-ATLAS = 2
 TILE_ATLAS = 1
-SLAB_W, SLAB_H = 120, 1240
-BORDER = 40   # the slab is cut nine ways this far in; its middle stretches sideways only
-BAND = 30
-STONE = "#cfc8bb"
+STONE = "#cfc6b4"  # the stone of "th_ground.png"
 
 
 def _slab_svg(c, x, y, w, h, sw):
-    """A slab at (x, y) of w x h: stone with courses, a safe top band and a deadly bottom."""
-    c.add(f'<rect x="{x}" y="{y}" width="{w}" height="{h}" fill="{STONE}"/>',
-          f'<rect x="{x}" y="{y}" width="{w}" height="{BAND}" fill="{style.SAFE}"/>',
-          f'<rect x="{x}" y="{y + h - BAND}" width="{w}" height="{BAND}" fill="{style.KILLS}"/>')
-    courses = [[(x + 6, yy), (x + w - 6, yy)] for yy in range(y + 110, y + h - 60, 90)]
-    c.add(strokes(courses, 4, color=darken(STONE, 0.72), opacity=0.8))
-    c.add(strokes([[(x, y + BAND), (x + w, y + BAND)], [(x, y + h - BAND), (x + w, y + h - BAND)]], sw * 0.7))
-    c.add(path(f"M{x},{y}H{x + w}V{y + h}H{x}Z", fill="none", width=sw))
-
-
-def slab():
-    c = Canvas(SLAB_W, SLAB_H, 330)
-    _slab_svg(c, 0, 0, SLAB_W, SLAB_H, 8.0)
-    return c.svg()
+    """A stage's slab at (x, y) of w x h, in the stone of "th_ground.png"."""
+    c.add(path(rrect_d(x, y, w, h, 10), fill=STONE, width=sw))
+    c.add(f'<rect x="{x + 8}" y="{y + 6}" width="{w - 16}" height="7" fill="{lighten(STONE, 0.5)}"/>')
 
 
 def tile():
@@ -59,6 +42,5 @@ def tile():
 
 def pictures():
     return [
-        Picture("th_ground.png", SLAB_W, SLAB_H, slab(), atlas=ATLAS, stretch=True),
         Picture("logo_th.png", 400, 400, tile(), atlas=TILE_ATLAS),
     ]

@@ -36,6 +36,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
         {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
         {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
+        {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
     };
     return table;
 }

@@ -88,7 +88,7 @@ void ninjaHint(std::vector<Move>& moves);
 
 /// CrashCar's hint: onto the other lane from the ninja met next.
 void crashCarHint(std::vector<Move>& moves);
-/// The Thief hint: jump at the end of a stage, and again while below the next floor.
+/// The Thief hint: the pair of taps whose played-out flight lands on the next stage.
 void thiefHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -28,6 +28,7 @@
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
+#include "Classes/scene/Thief/ThiefGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
@@ -82,6 +83,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::Thief, build<ThiefGameLayer>},
 };
 
 }  // namespace
