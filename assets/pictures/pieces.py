@@ -27,12 +27,15 @@ def ground(trap):
     for row in range(8):
         y = 110 + row * 86
         for col in range(4):
-            x = 40 + col * 125 + (62 if row % 2 else 0) + (row * 17 % 23)
+            x = (40 + col * 125 + (62 if row % 2 else 0) + (row * 17 % 23)) % 500
             # The trap tile keeps its face plain where its black countdown shows.
             in_face = trap and 150 < x < 350 and 250 < y < 560
-            if x + 30 < 500 and not in_face:
-                marks.append([(x, y), (x + 28, y - 20)])
-                marks.append([(x + 14, y + 8), (x + 34, y - 6)])
+            if in_face:
+                continue
+            # A mark that runs over the right edge goes on at the left, so that tiles meet unseen.
+            for at in (x, x - 500) if x + 34 > 500 else (x,):
+                marks.append([(at, y), (at + 28, y - 20)])
+                marks.append([(at + 14, y + 8), (at + 34, y - 6)])
     c.add(strokes(marks, 4, color=darken(style.EARTH, 0.7), opacity=0.6))
     c.add(strokes([[(-10, 3), (510, 3)], [(-10, 40), (510, 40)]], sw))
     return c.svg()

@@ -36,6 +36,9 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::FlappyBird), InputKind::Tap, 0, flappyBirdHint, 3},
         {toInt(GameType::Ninja), InputKind::Tap, 0, ninjaHint, 3},
         {toInt(GameType::CrashCar), InputKind::Tap, 0, crashCarHint, 3},
+        {toInt(GameType::Relay), InputKind::Charge, 0, relayHint, 3},
+        {toInt(GameType::AA), InputKind::Tap, 0, aaHint, 3},
+        {toInt(GameType::Orbitum), InputKind::Tap, 0, orbitumHint, 3},
         {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
     };
     return table;

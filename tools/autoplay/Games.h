@@ -67,6 +67,8 @@ void circleHint(std::vector<Move>& moves);
 
 /// DoubleEater's hint: switch a hero that heads past its chicken or onto its bone.
 void doubleEaterHint(std::vector<Move>& moves);
+/// Relay's hint: the charge whose jump clears the next wall by the widest margin.
+void relayHint(std::vector<Move>& moves);
 
 /// MrJump's hint: jump when running on would crash soon.
 void mrJumpHint(std::vector<Move>& moves);
@@ -90,5 +92,11 @@ void ninjaHint(std::vector<Move>& moves);
 void crashCarHint(std::vector<Move>& moves);
 /// The Thief hint: the pair of taps whose played-out flight lands on the next stage.
 void thiefHint(std::vector<Move>& moves);
+
+/// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
+void aaHint(std::vector<Move>& moves);
+
+/// The shrinking rings' hint: out to the next ring once it is grey and clear of thorns.
+void orbitumHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

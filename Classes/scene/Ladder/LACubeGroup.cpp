@@ -18,10 +18,6 @@ constexpr int kLongestRun = 3;  // a run of the guided path longer than this may
 constexpr int kCompleteAutoRows = 5;
 constexpr int kCompleteManualRows = 1;
 
-LALogicUtil& logic() {
-    return *LALogicUtil::getInstance();
-}
-
 bool autoMode() {
     return !LadderGameLayerBase::instance || LadderGameLayerBase::instance->getAutoMode();
 }
@@ -41,14 +37,14 @@ bool LACubeGroup::init() {
 
 void LACubeGroup::initCubeArray() {
     for (int row = 0; row < kRingRows; ++row) {
-        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        for (int column = 0; column < logic().getRowLength(row); ++column) {
             generateCubeSprite(row, column);
         }
         if (row > 0) {
             adjustLastPathDataAndCubeStatus(row);
             continue;
         }
-        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        for (int column = 0; column < logic().getRowLength(row); ++column) {
             if (column != kStartColumn) {
                 getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Empty);
             }
@@ -57,8 +53,12 @@ void LACubeGroup::initCubeArray() {
     }
 }
 
+LACubeSprite* LACubeGroup::createCubeSprite() const {
+    return LACubeSprite::create();
+}
+
 void LACubeGroup::generateCubeSprite(int row, int column) {
-    LACubeSprite* cube = LACubeSprite::create();
+    LACubeSprite* cube = createCubeSprite();
     cube->setGlRow(row);
     cube->setColumnIndex(column);
     cube->setLocalZ(nextZOrder());
@@ -96,7 +96,7 @@ void LACubeGroup::checkAndAdjustionCubesData() {
 }
 
 void LACubeGroup::adjustRowCubesPosition(int row) {
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+    for (int column = 0; column < logic().getRowLength(row); ++column) {
         LACubeSprite* cube = getCubeSprite(row, column);
         cube->setLocalZ(nextZOrder());
         cube->stopAllActions();
@@ -110,7 +110,7 @@ void LACubeGroup::adjustLastPathDataAndCubeStatus(int row) {
     LAPathData step = nextGuidedStep();
     guidedPath_.push_back(step);
     if (LAFillNextRowPropNode::isActiveGlRow(row)) {
-        for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+        for (int column = 0; column < logic().getRowLength(row); ++column) {
             getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Empty);
         }
     } else {
@@ -139,21 +139,27 @@ LAPathData LACubeGroup::nextGuidedStep() {
 }
 
 void LACubeGroup::setRowStatuses(int row, int pathColumn) {
-    int length = LALogicUtil::rowLength(row);
+    int length = logic().getRowLength(row);
     std::vector<int> order(static_cast<size_t>(length));
     std::iota(order.begin(), order.end(), 0);
     for (size_t i = 1; i < order.size(); ++i) {
         std::swap(order[i], order[size_t(lrand48()) % (i + 1)]);
     }
+    int holes = 0;
     for (int column : order) {
+        LACubeStatus status = LACubeStatus::Normal;
+        if (column != pathColumn && holes < getMaxHoles()) {
+            status = randomStatus(row, column);
+        }
+        holes += status == LACubeStatus::Empty ? 1 : 0;
         LACubeSprite* cube = getCubeSprite(row, column);
-        cube->setCubeStatus(column == pathColumn ? LACubeStatus::Normal : randomStatus(row, column));
+        cube->setCubeStatus(status);
         cube->removePropSprite();
     }
 }
 
 LACubeStatus LACubeGroup::randomStatus(int row, int column) const {
-    int length = LALogicUtil::rowLength(row);
+    int length = logic().getRowLength(row);
     if (autoMode()) {
         if (row <= kCompleteAutoRows) {
             return LACubeStatus::Normal;
@@ -183,7 +189,7 @@ void LACubeGroup::dealWithActiveProps(int row) {
 
 void LACubeGroup::adjustRowCubeProps(int row, int pathColumn, int ringRow) {
     std::vector<int> open;
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+    for (int column = 0; column < logic().getRowLength(row); ++column) {
         LACubeSprite* cube = cubes_[size_t(ringRow)][size_t(column)];
         if (column != pathColumn && cube->getCubeStatus() == LACubeStatus::Normal) {
             open.push_back(column);

@@ -16,6 +16,9 @@ public:
     static LACubeGroup* create() { return engine::create<LACubeGroup>(); }
     bool init();
 
+    /// The geometry this staircase is laid out by.
+    virtual const LALogicUtil& logic() const { return *LALogicUtil::getInstance(); }
+
     static constexpr int kRingRows = 30;
     static constexpr int kMaxColumns = 10;
 
@@ -38,12 +41,20 @@ public:
     void filledRowCubes(int row);
     bool shouldShowStick(const LAPathData&) const { return false; }
 
+protected:
+    virtual LACubeSprite* createCubeSprite() const;
+    /// The guided path's cube of the next row, from the newest one.
+    virtual LAPathData nextGuidedStep();
+    /// The status drawn for a cube off the guided path.
+    virtual LACubeStatus randomStatus(int row, int column) const;
+    /// Holes a row may have at most.
+    virtual int getMaxHoles() const { return kMaxColumns; }
+    const LAPathData& lastGuidedPathData() const { return guidedPath_.back(); }
+
 private:
     void adjustRowCubesPosition(int row);
     void adjustLastPathDataAndCubeStatus(int row);
-    LAPathData nextGuidedStep();
     void setRowStatuses(int row, int pathColumn);
-    LACubeStatus randomStatus(int row, int column) const;
     void dealWithActiveProps(int row);
     void adjustRowCubeProps(int row, int pathColumn, int ringRow);
     int nextZOrder() { return zOrder_--; }

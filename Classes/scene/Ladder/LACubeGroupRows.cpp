@@ -17,7 +17,7 @@ constexpr float kAppearHold = 0.375f;
 }  // namespace
 
 void LACubeGroup::enNormalRowCubes(int row) {
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+    for (int column = 0; column < logic().getRowLength(row); ++column) {
         getCubeSprite(row, column)->setCubeStatus(LACubeStatus::Normal);
     }
 }
@@ -35,9 +35,9 @@ void LACubeGroup::enAppearRowCubes(int row, bool animated) {
         int span = std::max(LARoleSprite::s_vPathDatas.back().row - first - 1, 1);
         wait = kAppearSpread / float(span) * float(row - first);
     }
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+    for (int column = 0; column < logic().getRowLength(row); ++column) {
         LACubeSprite* cube = getCubeSprite(row, column);
-        cube->adjustCubeData(LALogicUtil::getInstance()->getCubePosition(row, column), false);
+        cube->adjustCubeData(logic().getCubePosition(row, column), false);
         if (cube->getCubeStatus() == LACubeStatus::Empty) {
             cube->setCubeStatus(LACubeStatus::Normal);
             cube->setVisible(false);
@@ -52,7 +52,7 @@ void LACubeGroup::enAppearRowCubes(int row, bool animated) {
 }
 
 void LACubeGroup::filledRowCubes(int row) {
-    for (int column = 0; column < LALogicUtil::rowLength(row); ++column) {
+    for (int column = 0; column < logic().getRowLength(row); ++column) {
         LACubeSprite* cube = getCubeSprite(row, column);
         cube->setCubeStatus(LACubeStatus::Normal);
         cube->runFadeOut(255);

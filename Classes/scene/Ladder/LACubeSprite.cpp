@@ -31,14 +31,22 @@ bool LACubeSprite::init() {
     if (!GLSPrite::init("la_square_off01.png")) {
         return false;
     }
-    setScale(kWidth / contentSize().width);
+    setScale(getCubeWidth() / contentSize().width);
     setAnchor({0.5f, 0});
     return true;
 }
 
+int LACubeSprite::drawTextureVariant() const {
+    return int(lrand48() % 3) + 1;
+}
+
+LAPropController* LACubeSprite::propController() const {
+    return LAPropController::getInstance();
+}
+
 void LACubeSprite::showTexture(const char* prefix) {
     setFrame(std::string(prefix) + std::to_string(variant_) + ".png");
-    setScale(kWidth / contentSize().width);
+    setScale(getCubeWidth() / contentSize().width);
 }
 
 Vec2 LACubeSprite::topPoint() const {
@@ -46,13 +54,13 @@ Vec2 LACubeSprite::topPoint() const {
 }
 
 void LACubeSprite::adjustCubeData(Vec2 position, bool firstRow) {
-    variant_ = int(lrand48() % 3) + 1;
+    variant_ = drawTextureVariant();
     if (firstRow) {
         setFrame("la_square_first.png");
-        setScale(kWidth / contentSize().width);
-        setPosition(position.x, position.y + kHalfDepth - contentSize().height * scaleY());
+        setScale(getCubeWidth() / contentSize().width);
+        setPosition(position.x, position.y + getHalfDepth() - contentSize().height * scaleY());
     } else {
-        setPosition(position.x, position.y - kHalfDepth);
+        setPosition(position.x, position.y - getHalfDepth());
     }
 }
 
@@ -127,7 +135,7 @@ void LACubeSprite::resetPropSprite(int row, int column, bool onPath, bool stick)
     if (status_ != LACubeStatus::Normal) {
         return;
     }
-    LAPropController* props = LAPropController::getInstance();
+    LAPropController* props = propController();
     LAPropType type = stick ? LAPropType::Stick : props->generateProp(row, column, onPath);
     if (type == LAPropType::None) {
         return;
@@ -152,8 +160,7 @@ void LACubeSprite::checkAndEatPropSprite() {
     }
     Ref<LAPropNode> prop(prop_);
     prop->activate();
-    if (prop_ == prop.get() &&
-        LAPropController::getInstance()->getPropInfo(prop->getPropType()).removedWhenTaken) {
+    if (prop_ == prop.get() && propController()->getPropInfo(prop->getPropType()).removedWhenTaken) {
         removePropSprite();
     }
 }

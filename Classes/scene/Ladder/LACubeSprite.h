@@ -6,6 +6,7 @@
 #include "Classes/scene/SceneBase/GLSPrite.h"
 
 class LAPropNode;
+class LAPropController;
 
 class LACubeSprite : public GLSPrite {
 public:
@@ -16,6 +17,10 @@ public:
     /// From the cube point down to the cube's bottom edge; the top face lies as far above it.
     static constexpr float kHalfDepth = 86.197914f;
     static constexpr int kFadeTag = 1;
+
+    /// The cube's size; a staircase of other proportions overrides them.
+    virtual float getCubeWidth() const { return kWidth; }
+    virtual float getHalfDepth() const { return kHalfDepth; }
 
     virtual LACubeStatus getCubeStatus() const { return status_; }
     virtual int getGlRow() const { return row_; }
@@ -42,6 +47,12 @@ public:
     void resetPropSprite(int row, int column, bool onPath, bool stick);
     void checkAndEatPropSprite();
     void dropToBottom() {}
+
+protected:
+    /// The texture variant of a newly placed cube.
+    virtual int drawTextureVariant() const;
+    /// Decides the props this cube may carry.
+    virtual LAPropController* propController() const;
 
 private:
     void showTexture(const char* prefix);

@@ -6,7 +6,8 @@ using engine::Vec2;
 
 namespace {
 
-/// Column change of a jump by steps (1 to 4): [steps - 1][target row is even][direction].
+/// Column change of a jump by steps (1 to 4): [steps - 1][target row is short][direction].
+/// Each entry moves the hero half a spacing per row to its side.
 constexpr int kColumnDelta[4][2][2] = {
     {{0, 1}, {-1, 0}},
     {{-1, 1}, {-1, 1}},
@@ -23,31 +24,32 @@ LALogicUtil* LALogicUtil::getInstance() {
 
 Vec2 LALogicUtil::getCubePosition(int row, int column) const {
     float width = engine::director().visibleSize().width;
-    float x = width / 2 - float(rowLength(row) - 1) * (kCubeSpacing / 2) + float(column) * kCubeSpacing;
-    return {x, float(row) * kRowHeight + kFirstRowY};
+    float spacing = getCubeSpacing();
+    float x = width / 2 - float(getRowLength(row) - 1) * (spacing / 2) + float(column) * spacing;
+    return {x, float(row) * getRowHeight() + kFirstRowY};
 }
 
 Vec2 LALogicUtil::getRolePosition(int row, int column) const {
-    return getCubePosition(row, column) + Vec2{0, kFeetAbove};
+    return getCubePosition(row, column) + Vec2{0, getFeetAbove()};
 }
 
 LAPathData LALogicUtil::getNextPathData(const LAPathData& from, LADirection direction, int steps) const {
     int row = from.row + steps;
     int clamped = steps < 1 ? 1 : steps > 4 ? 4 : steps;
-    int delta = kColumnDelta[clamped - 1][row % 2 == 0 ? 1 : 0][int(direction)];
+    int delta = kColumnDelta[clamped - 1][isLongRow(row) ? 0 : 1][int(direction)];
     return {row, from.column + delta, steps, direction};
 }
 
 LAPathData LALogicUtil::getPrePathData(const LAPathData& cube, int side) const {
     int row = cube.row - 1;
-    int column = cube.column - (side == 0 ? 1 : 0) + (row % 2 != 0 ? 1 : 0);
+    int column = cube.column - (side == 0 ? 1 : 0) + (isLongRow(row) ? 1 : 0);
     return {row, column, 1, LADirection(side)};
 }
 
 bool LALogicUtil::isInvalidPathData(const LAPathData& data) const {
-    return data.column < 0 || data.column >= rowLength(data.row);
+    return data.column < 0 || data.column >= getRowLength(data.row);
 }
 
 bool LALogicUtil::isUnsavePathData(const LAPathData& data) const {
-    return data.column <= 0 || data.column >= rowLength(data.row) - 1;
+    return data.column <= 0 || data.column >= getRowLength(data.row) - 1;
 }

@@ -20,6 +20,7 @@ struct LAPathData {
 class LALogicUtil {
 public:
     static LALogicUtil* getInstance();
+    virtual ~LALogicUtil() = default;
 
     static constexpr float kCubeSpacing = 138;
     static constexpr float kRowHeight = 125.4f;
@@ -27,6 +28,14 @@ public:
     static constexpr float kFeetAbove = 45;
 
     static int rowLength(int row) { return row % 2 != 0 ? 6 : 5; }
+
+    /// The lattice's numbers; a staircase of other proportions overrides them.
+    virtual int getRowLength(int row) const { return rowLength(row); }
+    /// The rows that hold one cube more than their neighbours.
+    virtual bool isLongRow(int row) const { return row % 2 != 0; }
+    virtual float getCubeSpacing() const { return kCubeSpacing; }
+    virtual float getRowHeight() const { return kRowHeight; }
+    virtual float getFeetAbove() const { return kFeetAbove; }
 
     /// In the scroll parent's space.
     engine::Vec2 getCubePosition(int row, int column) const;
@@ -41,6 +50,6 @@ public:
     /// An edge column, or outside the row.
     bool isUnsavePathData(const LAPathData& data) const;
 
-private:
+protected:
     LALogicUtil() = default;
 };

@@ -40,8 +40,8 @@ public:
     static constexpr const char* kLockEventPrefix = "MINUS_LOCKED_";
 
     /// At every game start: the table of the running mode and a clean slate.
-    void clearData();
-    LAPropType generateProp(int row, int column, bool onPath);
+    virtual void clearData();
+    virtual LAPropType generateProp(int row, int column, bool onPath);
     LAPropType getRandProp(int row, bool onPath);
     LAPropType getRandPropWithWeight();
     LAPropInfo getPropInfo(LAPropType type) const;
@@ -57,8 +57,13 @@ public:
 
     static std::string lockEventName(int row) { return kLockEventPrefix + std::to_string(row); }
 
-private:
+protected:
     LAPropController() = default;
+
+    std::vector<LAPropInfo>& table() { return table_; }
+    void setTotalWeight(int weight) { totalWeight_ = weight; }
+
+private:
     bool refuses(LAPropType type, int row, bool onPath) const;
 
     LAPropData last_{0, 0, LAPropType::None};

@@ -28,11 +28,11 @@ constexpr int kFallLengths = 3;   // a fall goes on along the curve for twice th
 constexpr float kBehindCubesDelay = 0.3f;
 constexpr int kBehindCubesZ = 1;
 
-LALogicUtil& logic() {
-    return *LALogicUtil::getInstance();
-}
 LadderGameLayerBase* layer() {
     return LadderGameLayerBase::instance;
+}
+const LALogicUtil& logic() {
+    return layer()->getCubeGroup()->logic();
 }
 
 const LAPathData& pathEntry(int index) {
@@ -41,8 +41,8 @@ const LAPathData& pathEntry(int index) {
 
 }  // namespace
 
-bool LARoleSprite::init() {
-    if (!GLRoleSprite::init(AnimType::LeftUp, kHeight, 1)) {
+bool LARoleSprite::init(float height) {
+    if (!GLRoleSprite::init(AnimType::LeftUp, height, 1)) {
         return false;
     }
     setAnchor({0.5f, 0});

@@ -11,7 +11,7 @@
 class LARoleSprite : public GLRoleSprite {
 public:
     static LARoleSprite* create() { return engine::create<LARoleSprite>(); }
-    bool init();
+    bool init(float height = kHeight);
 
     static constexpr float kHeight = 133;
     static constexpr float kJumpTime = 0.25f;

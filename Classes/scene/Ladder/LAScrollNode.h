@@ -9,9 +9,10 @@ public:
     static LAScrollNode* create() { return engine::create<LAScrollNode>(); }
 
     static constexpr float kScrollSpeed = 501.6f;  // units per second: one row per jump
-    static constexpr float kLeaderHomeY = 545;
     static constexpr float kSlack = 50;
 
+    /// Units per second.
+    virtual float getScrollSpeed() const { return kScrollSpeed; }
     void startScroll();
     void adjustScrollSpeed() override;
 };

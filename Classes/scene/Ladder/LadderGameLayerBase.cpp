@@ -29,10 +29,10 @@ bool LadderGameLayerBase::init(bool autoMode) {
     touchEnabled_ = true;
     pendingJumps_ = 0;
     instance = this;
-    LAPropController::getInstance()->clearData();
-    scrollNode_ = LAScrollNode::create();
+    getPropController()->clearData();
+    scrollNode_ = createScrollNode();
     addChild(scrollNode_);
-    cubeGroup_ = LACubeGroup::create();
+    cubeGroup_ = createCubeGroup();
     scrollNode_->addChild(cubeGroup_, kCubeGroupZ);
     cubeGroup_->initCubeArray();
     initRoleSprite();
@@ -46,11 +46,27 @@ bool LadderGameLayerBase::init(bool autoMode) {
     return true;
 }
 
+LAScrollNode* LadderGameLayerBase::createScrollNode() const {
+    return LAScrollNode::create();
+}
+
+LACubeGroup* LadderGameLayerBase::createCubeGroup() const {
+    return LACubeGroup::create();
+}
+
+LARoleSprite* LadderGameLayerBase::createRoleSprite() const {
+    return LARoleSprite::create();
+}
+
+LAPropController* LadderGameLayerBase::getPropController() const {
+    return LAPropController::getInstance();
+}
+
 void LadderGameLayerBase::initRoleSprite() {
     LARoleSprite::resetDatas();
     roles_.fill(nullptr);
-    LARoleSprite* leader = LARoleSprite::create();
-    leader->setPosition(LALogicUtil::getInstance()->getRolePosition(0, kStartColumn));
+    LARoleSprite* leader = createRoleSprite();
+    leader->setPosition(cubeGroup_->logic().getRolePosition(0, kStartColumn));
     scrollNode_->addChild(leader, kRoleZ);
     leader->setQueueIndex(0);
     roles_[0] = leader;
@@ -168,7 +184,7 @@ void LadderGameLayerBase::addNewRoleSpriteToQueue() {
     if (slot >= kMaxQueue) {
         return;
     }
-    LARoleSprite* role = LARoleSprite::create();
+    LARoleSprite* role = createRoleSprite();
     scrollNode_->addChild(role, kRoleZ);
     role->setQueueIndex(slot);
     role->setVisible(false);

@@ -12,6 +12,7 @@ class LACubeGroup;
 class LAScrollNode;
 class LADropCubeQueue;
 class LARoleSprite;
+class LAPropController;
 
 class LadderGameLayerBase : public GameLayerBase {
 public:
@@ -42,7 +43,7 @@ public:
     void update(float dt) override;
 
     void initRoleSprite();
-    void dealTouch(bool left);
+    virtual void dealTouch(bool left);
     void startChangeTimeScale();
     void rolesJump(bool retry);
     void readyForRolesJump();
@@ -57,7 +58,13 @@ public:
     bool getRunning() const { return running_; }
     int getPendingJumps() const { return pendingJumps_; }
 
-private:
+protected:
+    /// The pieces of the staircase, built by init; a staircase of other proportions builds its own.
+    virtual LAScrollNode* createScrollNode() const;
+    virtual LACubeGroup* createCubeGroup() const;
+    virtual LARoleSprite* createRoleSprite() const;
+    virtual LAPropController* getPropController() const;
+
     LACubeGroup* cubeGroup_ = nullptr;               // a child of the scroll node
     LAScrollNode* scrollNode_ = nullptr;             // a child of the layer
     LADropCubeQueue* dropQueue_ = nullptr;           // a child of the layer, manual mode only

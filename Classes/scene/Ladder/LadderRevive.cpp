@@ -27,14 +27,14 @@ void LadderGameLayerBase::continueGame() {
     LAFillAllEmptyPropNode::s_activate(cubeGroup_->getFirstGlRow() + kFilledRows);
     LARoleSprite::s_firstRoleDie = false;
     LAPathData& newest = LARoleSprite::s_vPathDatas.back();
-    newest.column = newest.row % 2 != 0 ? 3 : 2;
+    newest.column = cubeGroup_->logic().getRowLength(newest.row) / 2;
     LACubeSprite* cube = cubeGroup_->getCubeSprite(newest);
     if (cube && cube->hasPropSprite()) {
         --newest.column;
         cube = cubeGroup_->getCubeSprite(newest);
     }
-    LARoleSprite* leader = LARoleSprite::create();
-    Vec2 stand = LALogicUtil::getInstance()->getRolePosition(newest);
+    LARoleSprite* leader = createRoleSprite();
+    Vec2 stand = cubeGroup_->logic().getRolePosition(newest);
     leader->setPosition(stand + Vec2{0, LARoleSprite::kDropInHeight});
     leader->setVisible(false);
     scrollNode_->addChild(leader, kRoleZ);

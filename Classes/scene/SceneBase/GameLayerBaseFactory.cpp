@@ -3,6 +3,7 @@
 #include <array>
 #include <new>
 
+#include "Classes/scene/AA/AAAGameLayer.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
@@ -24,6 +25,8 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
+#include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
@@ -83,6 +86,9 @@ constexpr std::array kLayers{
     LayerRow{GameType::FlappyBird, build<FlappyBirdGameLayer>},
     LayerRow{GameType::Ninja, build<NinjaGameLayer>},
     LayerRow{GameType::CrashCar, build<CrashCarGameLayer>},
+    LayerRow{GameType::Relay, build<RelayGameLayerBase>},
+    LayerRow{GameType::AA, build<AAAGameLayer>},
+    LayerRow{GameType::Orbitum, build<OrbitumGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
 };
 
