@@ -44,6 +44,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::CrossRoad), InputKind::Hold, 0, crossRoadHint, 3},
         {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
         {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 1, "", 60 * 20},
+        {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
     };
     return table;
 }

@@ -94,6 +94,8 @@ void ninjaHint(std::vector<Move>& moves);
 void crashCarHint(std::vector<Move>& moves);
 /// CrossRoad's hint: fast when a fast run past the next road meets no car.
 void crossRoadHint(std::vector<Move>& moves);
+/// The Thief hint: the pair of taps whose played-out flight lands on the next stage.
+void thiefHint(std::vector<Move>& moves);
 
 /// The numbered disc's hint: drop when the figure's sector will be under the top at landing.
 void aaHint(std::vector<Move>& moves);

@@ -35,6 +35,7 @@
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
+#include "Classes/scene/Thief/ThiefGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
@@ -96,6 +97,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::CrossRoad, build<CrossRoadGameLayer>},
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
+    LayerRow{GameType::Thief, build<ThiefGameLayer>},
 };
 
 }  // namespace
