@@ -23,9 +23,9 @@ STONE = "#cfc6b4"
 
 def _figures():
     """The module that draws the masked runners, for their body."""
-    spec = importlib.util.spec_from_file_location("pictures.figures", Path(__file__).with_name("figures.py"))
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location("pictures.figures", Path(__file__).with_name("figures.py"))
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
