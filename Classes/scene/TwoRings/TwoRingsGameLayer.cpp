@@ -1,5 +1,7 @@
 #include "Classes/scene/TwoRings/TwoRingsGameLayer.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -167,7 +169,7 @@ void TwoRingsGameLayer::meetBall(Node* node) {
 
 void TwoRingsGameLayer::showAddingScore(int points, Vec2 at) {
     VKLabel* label = VKLabel::create(VKLabelType::Score, kScoreHeight);
-    label->setString(":" + std::to_string(points));
+    label->setString(fmt::format(":{}", points));
     label->setPosition(at);
     addChild(label, kScoreZ);
     label->run(sequence(
