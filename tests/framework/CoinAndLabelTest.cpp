@@ -2,6 +2,7 @@
 #include "Classes/scene/SceneBase/GLCoinUI.h"
 #include "Classes/scene/SceneBase/VKLabel.h"
 #include "Classes/util/UserData.h"
+#include "engine/actions/Actions.h"
 #include "engine/input/NotificationCenter.h"
 #include "tests/framework/ActionTestFixture.h"
 #include "tests/framework/Pictures.h"
@@ -47,6 +48,17 @@ TEST_F(CoinTest, LabelsDrawFromTheAtlasOfTheirTypeAtTheAskedHeight) {
     EXPECT_EQ(white->getLength(), 0);  // only the black digits are loaded here
     EXPECT_EQ(black->getCurNumber(), 123);
     EXPECT_EQ(black->anchor(), engine::Vec2(0.5f, 0.5f));
+}
+
+TEST_F(CoinTest, LabelDigitsFollowTheLabelsFadeAndColour) {
+    VKLabel* label = VKLabel::create(VKLabelType::Black, 90);
+    scene->addChild(label);
+    label->setColor({255, 255, 255});
+    label->run(engine::fadeOut(0.2f));
+    seconds(0.1f);
+    auto* digits = label->children().front();
+    EXPECT_NEAR(digits->opacity(), 128, 2);
+    EXPECT_EQ(digits->color(), (engine::Color3B{255, 255, 255}));
 }
 
 TEST_F(CoinTest, CounterFollowsTheCoinNotificationAndPopsForASender) {

@@ -39,3 +39,13 @@ void VKLabel::setString(const std::string& text) {
 const std::string& VKLabel::getString() const {
     return digits_->text();
 }
+
+void VKLabel::setOpacity(uint8_t opacity) {
+    Node::setOpacity(opacity);
+    digits_->setOpacity(opacity);
+}
+
+void VKLabel::setColor(engine::Color3B colour) {
+    Node::setColor(colour);
+    digits_->setColor(colour);
+}

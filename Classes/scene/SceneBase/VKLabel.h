@@ -22,6 +22,9 @@ public:
     /// Any text; characters the atlas lacks draw nothing.
     void setString(const std::string& text);
     const std::string& getString() const;
+    /// The digits take this label's opacity and colour, so that fades, blinks and tints show.
+    void setOpacity(uint8_t opacity) override;
+    void setColor(engine::Color3B colour) override;
     /// The width on screen in the parent's units.
     float getLength() const { return contentSize().width * scaleX(); }
 
