@@ -3,11 +3,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <ctime>
 #include <deque>
 #include <functional>
 #include <sstream>
+#include <thread>
 #include <vector>
 
 #include "Classes/GameApplication.h"
@@ -62,12 +64,17 @@ public:
 
     int run() {
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
+        std::vector<int> types;
+        std::istringstream games(autoplay("--list"));
+        for (int type = 0, stars = 0; games >> type >> stars;) {
+            types.push_back(type);
+        }
+        std::vector<std::string> scripts = findScripts(types);
         launch();
         measureIdle("first page");
         switchTo("home grid", [] { SceneManager::getInstance()->gotoScene(SceneType::Home); });
-        std::istringstream games(autoplay("--list"));
-        for (int type = 0, stars = 0; games >> type >> stars;) {
-            playGame(type);
+        for (size_t i = 0; i < types.size(); ++i) {
+            playGame(types[i], scripts[i]);
         }
         print();
         engine::setLogSink({});
@@ -151,8 +158,26 @@ private:
         }
     }
 
-    void playGame(int type) {
-        std::string script = autoplayScript(type);
+    /// Every game's winning run, searched for side by side on all cores before anything is timed,
+    /// so that the searches neither slow the measured frames nor run one after another.
+    std::vector<std::string> findScripts(const std::vector<int>& types) const {
+        std::vector<std::string> scripts(types.size());
+        std::atomic<size_t> next{0};
+        std::vector<std::thread> workers;
+        for (unsigned i = 0; i < std::max(1u, std::thread::hardware_concurrency()); ++i) {
+            workers.emplace_back([&] {
+                for (size_t game; (game = next++) < types.size();) {
+                    scripts[game] = autoplayScript(types[game]);
+                }
+            });
+        }
+        for (std::thread& worker : workers) {
+            worker.join();
+        }
+        return scripts;
+    }
+
+    void playGame(int type, const std::string& script) {
         Row& row = beginSwitch(gameName(type), [type] {
             GlobalData::getInstance()->setGameType(static_cast<GameType>(type));
             UserData::getInstance()->setValue(UserDataType::LastGameType, type);
