@@ -36,6 +36,7 @@
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/Thief/ThiefGameLayer.h"
+#include "Classes/scene/TrueMan/TrueManGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
@@ -98,6 +99,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
+    LayerRow{GameType::TrueMan, build<TrueManGameLayer>},
 };
 
 }  // namespace
