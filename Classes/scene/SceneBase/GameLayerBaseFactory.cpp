@@ -32,6 +32,7 @@
 #include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SpiderMan/SpiderManGameLayer.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
@@ -100,6 +101,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
     LayerRow{GameType::TrueMan, build<TrueManGameLayer>},
+    LayerRow{GameType::SpiderMan, build<SpiderManGameLayer>},
 };
 
 }  // namespace
