@@ -45,6 +45,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
         {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 1, "", 60 * 20},
         {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
+        {toInt(GameType::TrueMan), InputKind::Swipe, 0, trueManHint, 3},
     };
     return table;
 }

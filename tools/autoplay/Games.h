@@ -109,5 +109,7 @@ void greedySnakeHint(std::vector<Move>& moves);
 
 /// The FillAll hint: towards the nearest unlit tile, away from the monsters.
 void fillAllHint(std::vector<Move>& moves);
+/// The TrueMan hint: the ways that outlive the monsters' known paths for longest, near the middle.
+void trueManHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

@@ -32,10 +32,12 @@
 #include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SpiderMan/SpiderManGameLayer.h"
 #include "Classes/scene/StickHero/StickHeroGameLayer.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/Thief/ThiefGameLayer.h"
+#include "Classes/scene/TrueMan/TrueManGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
@@ -98,6 +100,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
+    LayerRow{GameType::TrueMan, build<TrueManGameLayer>},
+    LayerRow{GameType::SpiderMan, build<SpiderManGameLayer>},
 };
 
 }  // namespace
