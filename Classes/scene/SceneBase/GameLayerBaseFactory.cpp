@@ -5,6 +5,7 @@
 
 #include "Classes/scene/AA/AAAGameLayer.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/Battle/BattleGameLayerBase.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/Circle/CircleGameLayer.h"
@@ -98,6 +99,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
+    LayerRow{GameType::Battle, build<BattleGameLayerBase>},
 };
 
 }  // namespace
