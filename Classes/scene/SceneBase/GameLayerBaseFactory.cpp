@@ -14,6 +14,7 @@
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
+#include "Classes/scene/Dorvin5/BallDash/BallDashGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/FillAll/FillAllGameLayerBase.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
@@ -100,6 +101,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
     LayerRow{GameType::Battle, build<BattleGameLayerBase>},
+    LayerRow{GameType::BallDash, build<BallDashGameLayer>},
 };
 
 }  // namespace
