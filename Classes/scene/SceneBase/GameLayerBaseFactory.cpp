@@ -5,6 +5,7 @@
 
 #include "Classes/scene/AA/AAAGameLayer.h"
 #include "Classes/scene/AA2/AA2GameLayer.h"
+#include "Classes/scene/Battle/BattleGameLayerBase.h"
 #include "Classes/scene/Boxing/BoxingGameLayer.h"
 #include "Classes/scene/CatGame/CatGameGameLayerBase.h"
 #include "Classes/scene/Circle/CircleGameLayer.h"
@@ -13,6 +14,7 @@
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
 #include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
+#include "Classes/scene/Dorvin5/BallDash/BallDashGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
 #include "Classes/scene/FillAll/FillAllGameLayerBase.h"
 #include "Classes/scene/Flappy/FlappyGameLayerBase.h"
@@ -102,6 +104,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
     LayerRow{GameType::TrueMan, build<TrueManGameLayer>},
     LayerRow{GameType::SpiderMan, build<SpiderManGameLayer>},
+    LayerRow{GameType::Battle, build<BattleGameLayerBase>},
+    LayerRow{GameType::BallDash, build<BallDashGameLayer>},
 };
 
 }  // namespace
