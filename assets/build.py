@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""Builds the resource root from the sources in assets/: atlases, picture files, fonts, sound.
+"""Builds the resource root from the sources in assets/: atlases, picture files, fonts, particles, sound.
 
     build.py --out build/release/res --cache build/.assets-cache
 
@@ -30,6 +30,7 @@ from lib.render import WORKERS, Renderer  # noqa: E402
 PLIST_FOLDER = "res/plist"
 MANIFEST = ".pictures-manifest"
 SOUND_BUILD = ASSETS / "sound" / "build_sound.py"
+PARTICLES = ASSETS / "particles"
 
 
 def write_if_changed(path: Path, data: bytes):
@@ -79,6 +80,16 @@ def write_file(entry, renderer, out: Path) -> Path:
     return path
 
 
+def copy_particles(out: Path, sources: Path = PARTICLES):
+    """The particle files go beside the atlases' lists, unchanged."""
+    written = []
+    for source in sorted(sources.glob("*.plist")):
+        path = out / PLIST_FOLDER / source.name
+        copy_if_changed(source, path)
+        written.append(path)
+    return written
+
+
 def remove_stale(out: Path, written):
     """Deletes what an earlier build wrote and this one did not."""
     manifest = out / MANIFEST
@@ -99,6 +110,7 @@ def build_pictures(out: Path, cache: Path, sources: Path = ASSETS / "pictures"):
                          [e for e in entries if e.picture.folder])
         written = [p for pair in atlases for p in pair] + list(files)
     written += copy_fonts(out)
+    written += copy_particles(out)
     remove_stale(out, written)
     return len(entries), renderer.rendered
 
