@@ -51,6 +51,7 @@ private:
     bool log(const Words& words);
     bool store(const Words& words);
     bool shot(const Words& words);
+    bool prop(const Words& words);
 
     void finishLoading();
     void runUntilSceneChanges();
