@@ -95,10 +95,12 @@ void ParticleSystem::bear() {
     p.position = {pick({0, s.spread.x}), pick({0, s.spread.y})};
     float angle = pick(s.angle) * kRadiansPerDegree;
     p.velocity = Vec2{std::cos(angle), std::sin(angle)} * pick(s.speed);
+    p.unit = 1;
     if (s.free) {
         Affine world = worldTransform();
         Vec2 base = world.apply({});
         p.origin = base;
+        p.unit = scaleOf(world);
         p.position = world.apply(p.position);
         p.velocity = world.apply(p.velocity) - base;
     }
@@ -118,7 +120,7 @@ bool ParticleSystem::advance(Particle& p, float dt) const {
     p.age += dt;
     if (p.age >= p.life - kReached) return false;
     Vec2 away = (p.position - p.origin).normalized();
-    Vec2 pull = settings_.gravity + away * settings_.radialAcceleration;
+    Vec2 pull = (settings_.gravity + away * settings_.radialAcceleration) * p.unit;
     p.velocity = p.velocity + pull * dt;
     p.position = p.position + p.velocity * dt;
     return true;

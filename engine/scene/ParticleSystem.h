@@ -50,6 +50,7 @@ private:
     struct Particle {
         Vec2 position, velocity;  // in the node's space, or in the world when free
         Vec2 origin;              // where radial acceleration points away from
+        float unit;               // world units to one of the emitter's, for free particles
         float age, life;
         float startSize, endSize, startSpin, endSpin;
         Color4F startColour, endColour;
