@@ -107,14 +107,14 @@ def sky():
     return c.svg()
 
 
-def hill_band(width, height, seed, fill, peaks):
-    """Rolling hills that tile sideways: the outline meets itself at both edges."""
+def hill_band(width, height, seed, fill, peaks, level):
+    """Rolling hills that tile sideways, `level` of the height down: the outline meets itself at both edges."""
     c = Canvas(width, height, seed)
     top = []
     steps = 48
     for i in range(steps + 1):
         x = width * i / steps
-        y = height * 0.42 + sum(a * math.cos(2 * math.pi * k * x / width + p) for k, a, p in peaks)
+        y = height * level + sum(a * math.cos(2 * math.pi * k * x / width + p) for k, a, p in peaks)
         top.append((x, y))
     outline = smooth_d(top, closed=False)
     area = outline + f" L{width},{height + 10} L0,{height + 10}Z"
@@ -200,9 +200,9 @@ def pictures():
         P("gl_huaban.png", 162, 36, huaban(), atlas=5),
         P("scene_1_bg.png", 540, 960, sky(), folder=FILES),
         P("scene_1_bottom1.png", 1440, 200, foreground(), atlas=12),
-        P("scene_1_bottom2.png", 720, 300, hill_band(720, 300, 372, lighten(style.GREEN, 0.5), near), atlas=12,
+        P("scene_1_bottom2.png", 720, 300, hill_band(720, 300, 372, lighten(style.GREEN, 0.5), near, 0.42), atlas=12,
           stretch=True),
-        P("scene_1_bottom3.png", 720, 300, hill_band(720, 300, 373, lighten(style.SAFE, 0.7), far), atlas=12,
+        P("scene_1_bottom3.png", 720, 300, hill_band(720, 300, 373, lighten(style.SAFE, 0.7), far, 0.26), atlas=12,
           stretch=True),
         P("scene_1_tree_1.png", 600, 900, tree(), atlas=12),
         *[P(f"scene_1_flower_{n}.png", 160, 160, flower(n), atlas=12) for n in (1, 2)],
