@@ -1,7 +1,6 @@
 #include "engine/scene/ParticleSystem.h"
 
 #include <cmath>
-#include <cstdlib>
 #include <numbers>
 
 #include "engine/render/Renderer.h"
@@ -52,8 +51,10 @@ bool ParticleSystem::init(const std::string& file) {
 bool ParticleSystem::init(const ParticleSettings& settings) {
     settings_ = settings;
     texture_ = particleTexture(settings.shape);
-    // Its own stream, so that particles take no numbers from the game's.
-    random_.seed(lrand48());
+    // A stream of its own, numbered by its birth: particles take no numbers from the
+    // game's generator, and the same run makes the same particles.
+    static long emitters = 0;
+    random_.seed(++emitters);
     particles_.reserve(size_t(std::max(0, settings.maxParticles)));
     return true;
 }

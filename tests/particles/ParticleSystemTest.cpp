@@ -1,8 +1,10 @@
 // The engine's particle emitter: its file, its births and deaths, free particles, drawing.
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/scene/ParticleSystem.h"
 #include "tests/particles/ParticleFixture.h"
 
@@ -156,4 +158,13 @@ TEST_F(ParticleTest, EveryShapeShowsWhiteInTheMiddleAndNothingInItsCorners) {
         EXPECT_LT(at(shot, x - 56, y - 56)[1], 10) << i;
     }
     EXPECT_EQ(engine::particleTexture(ParticleShape::Disc), engine::particleTexture(ParticleShape::Disc));
+}
+
+TEST_F(ParticleTest, ParticlesTakeNoNumbersFromTheGamesGenerator) {
+    engine::seedRandom(7);
+    long expected = lrand48();
+    engine::seedRandom(7);
+    scene->addChild(ParticleSystem::create(burst()));
+    h.frames(10);
+    EXPECT_EQ(lrand48(), expected);
 }
