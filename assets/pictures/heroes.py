@@ -51,14 +51,8 @@ def poses(hero):
                              face="dead", flame=None)
     yield "slide_1", Pose(view="right", tilt=-20, lift=-18, at=(108, 240), feet=((50, 0), (-10, 0)),
                           toes=(-20, 0), arms=((-125, -150), (70, 100)), face="open", flame=-55, swing=0.4)
-    yield "stand_1", Pose(view="right", at=(110, 219), lift=-6, feet=((-26, 0), (26, 0)),
+    yield "stand_1", Pose(view="right", at=(110, 240), lift=-6, feet=((-26, 0), (26, 0)),
                           arms=((-85, -105), (75, 55)), flame=-14)
-
-
-def skateboard() -> str:
-    deck = path("M22,219 Q20,226 34,227 L186,227 Q200,226 198,219 Z", ink(7, style.PURPLE))
-    wheels = "".join(circle(x, 231, 6.5, ink(5, style.PAPER)) for x in (58, 162))
-    return deck + wheels
 
 
 def needle(hero) -> Picture:
@@ -73,8 +67,6 @@ def hero_pictures(hero):
     for pose_name, pose in poses(hero):
         name = f"{hero.id}_dorvin_{pose_name}.png"
         art = figure(hero, pose, name)
-        if pose_name == "stand_1":
-            art = skateboard() + art
         yield Picture(name, W, H, doc(W, H, art), atlas=ATLAS[hero.id])
     yield needle(hero)
 
