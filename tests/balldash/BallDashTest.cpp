@@ -118,6 +118,19 @@ TEST(BallDashHero, APressAndLiftInOneFrameLandAgain) {
     EXPECT_FLOAT_EQ(run.hero()->positionY(), kStand);
 }
 
+// The floor check waits 0.1 s from the last touch, not from the first of two.
+TEST(BallDashHero, TheFloorCheckWaitsATenthOfASecondFromTheLastTouch) {
+    BallDashRun run;
+    run.clearTheWay();
+    run.press();
+    run.game.frames(4);
+    run.lift();
+    run.game.frames(4);
+    EXPECT_FALSE(run.hero()->getFloorCheckEnabled());
+    run.game.frames(2);
+    EXPECT_TRUE(run.hero()->getFloorCheckEnabled());
+}
+
 TEST(BallDashDeath, ABallKnocksTheHeroOutAndIsKnockedAwayAndTheRoundEnds) {
     BallDashRun run;
     run.press();
