@@ -2,47 +2,14 @@
 // hero hanging where it began until the first tap.
 #include <gtest/gtest.h>
 
-#include "Classes/SceneManager.h"
-#include "Classes/scene/PauseLayer.h"
+#include "tests/climb/ClimbRound.h"
 #include "tests/flyup/FlyUpRun.h"
 
 namespace {
 
 TEST(FlyUpRound, ThePauseDialogHoldsTheFlightAndAReplayHangsUntilTheFirstTap) {
     FlyUpRun run;
-    run.tap(false);
-    run.game.frames(5);
-    engine::Ref<PauseLayer> pause = PauseLayer::create();
-    pause->runEnter(EnterType::Immediately);
-    const float y = run.hero()->positionY();
-    run.game.frames(30);
-    EXPECT_FLOAT_EQ(run.hero()->positionY(), y);
-    pause->resumeGame();
-    pause->runLeave();
-    run.game.frames(5);
-    EXPECT_GT(run.hero()->positionY(), y);
-
-    run.hero()->dead(true);
-    for (int i = 0; i < 120 && !run.gameOver(); ++i) {
-        run.game.frames(1);
-    }
-    ASSERT_TRUE(run.gameOver());
-    const auto* ended = run.layer();
-    SceneManager::getInstance()->gotoScene(SceneType::Game);
-    for (int i = 0; i < 10 && (!run.layer() || run.layer() == ended); ++i) {
-        run.game.frames(1);
-    }
-    ASSERT_NE(run.layer(), nullptr);
-    run.game.frames(60);
-    EXPECT_TRUE(run.layer()->getGameStart()) << "a replay starts at once";
-    EXPECT_FALSE(run.hero()->getStarted());
-    EXPECT_FLOAT_EQ(run.hero()->positionY(), 400);
-    EXPECT_EQ(run.obstacle(0)->getObstacleType(), FUObstacleType::Laihui);
-    EXPECT_EQ(run.score(), 0);
-    run.tap(true);
-    EXPECT_TRUE(run.hero()->getStarted());
-    run.game.frames(10);
-    EXPECT_GT(run.hero()->positionY(), 400);
+    checkPauseHoldsAndReplayHangs(run, 400, FUObstacleType::Laihui);
 }
 
 }  // namespace

@@ -1,9 +1,6 @@
 #include "Classes/scene/FlyUp/FULeadSprite.h"
 
 #include "Classes/MusicManager.h"
-#include "Classes/scene/FlyUp/FUObstacleGroup.h"
-#include "Classes/scene/FlyUp/FUObstacleNode.h"
-#include "Classes/scene/FlyUp/FUScrollNode.h"
 #include "Classes/scene/FlyUp/FlyUpGameLayerBase.h"
 #include "Classes/scene/SceneBase/VKMoveVarBy.h"
 #include "Classes/util/VKMathUtil.h"
@@ -14,16 +11,9 @@ namespace {
 
 constexpr float kHitScale = 1.35f;
 constexpr float kDeadTime = 0.75f;
-constexpr float kReviveBelow = 1200;
 
 engine::Size window() {
     return engine::director().visibleSize();
-}
-
-void endRound() {
-    if (FlyUpGameLayerBase::instance) {
-        FlyUpGameLayerBase::instance->gameOver(0);
-    }
 }
 
 }  // namespace
@@ -47,7 +37,8 @@ void FULeadSprite::jump(bool faceLeft) {
     const float fall = VKMathUtil::getInstance()->getFallDuration(kRise, kRiseTime, h);
     stopActionByTag(kMoveTag);
     run(engine::sequence(VKMoveVarBy::create(kRiseTime, {0, kRise}, VarType::Decelerate),
-                         VKMoveVarBy::create(fall, {0, -h}, VarType::Accelerate), engine::call(endRound)),
+                         VKMoveVarBy::create(fall, {0, -h}, VarType::Accelerate),
+                         engine::call(FlyUpGameLayerBase::endRound)),
         kMoveTag);
 }
 
@@ -72,7 +63,7 @@ void FULeadSprite::dead(bool withCrash) {
         MusicManager::getInstance()->playGlobalCrash();
     }
     const engine::Vec2 target{positionX(), positionY() - window().height};
-    glRunDeadAction(kDeadTime, target, 0, 0, RoleDeadType::Default, endRound, 0);
+    glRunDeadAction(kDeadTime, target, 0, 0, RoleDeadType::Default, FlyUpGameLayerBase::endRound, 0);
 }
 
 void FULeadSprite::relive() {
@@ -82,12 +73,7 @@ void FULeadSprite::relive() {
     getSwinFlySprite()->setVisible(true);
     setScale(builtScale_);
     setRotation(0);
-    FlyUpGameLayerBase* layer = FlyUpGameLayerBase::instance;
-    FUObstacleNode* target = layer ? layer->getObstacleGroup()->getTargetObstacleNode() : nullptr;
-    if (!target) {
-        return;
+    if (FlyUpGameLayerBase::instance) {
+        FlyUpGameLayerBase::instance->placeHeroBelowTarget(kStartY);
     }
-    setPosition(window().width / 2, target->positionY() - kReviveBelow);
-    FUScrollNode* camera = layer->getScrollNode();
-    camera->setPositionY(camera->positionY() + kStartY - getWorldPosition().y);
 }

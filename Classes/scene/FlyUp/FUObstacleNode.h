@@ -3,10 +3,11 @@
 // as passed once the hero's bottom is above its pass height.
 #pragma once
 
-#include "Classes/scene/SceneBase/GLNode.h"
+#include "Classes/scene/Climb/ClimbObstacleNode.h"
 
-class GLSPrite;
 class FUFanSprite;
+class FUSwinBall;
+class FlyUpGameLayerBase;
 
 /// The kinds of obstacle; the column deals all but 1, 8 and 11.
 enum class FUObstacleType : int {
@@ -30,61 +31,38 @@ enum class FUObstacleType : int {
     Fenche4 = 18,
 };
 
-class FUObstacleNode : public GLNode {
+class FUObstacleNode : public ClimbObstacleNode<FUObstacleNode, FUObstacleType> {
 public:
-    static FUObstacleNode* create(FUObstacleType type) { return engine::create<FUObstacleNode>(type); }
-    bool init(FUObstacleType type);
-
-    virtual FUObstacleType getObstacleType() const { return type_; }
-    virtual bool getPassed() const { return passed_; }
+    using Layer = FlyUpGameLayerBase;
+    using SwinBall = FUSwinBall;
 
     /// Opens a gap of that width in the middle of the window.
     void adjustPipePositioin(float gap);
-    /// Sets the default gap, then the kind's own layout and motion; the column has placed the
-    /// obstacle before.
-    void initType(int index);
-    /// Marks the obstacle passed once the hero's bottom is above the pass height; answers it.
-    bool checkPassed();
 
-    void initNormal();
     void initLaihui();
-    void initShenshuo();
-    void initZhongbai();
-    void initFengshan();
-    void initLaihuiqiu();
-    void initZhangji();
-    void initYuanquan();
-    void initShuanxing();
-    void initZhangji02();
-    void initPengzhangqiu();
-    void initSanxing();
-    void initShangxiaqiu();
-    void initLuoxuanshuanxing();
     void initJiandao();
     void initFenche(int arms);
 
-    int getIndex() const { return index_; }
-    GLSPrite* getLeftPipe() const { return leftPipe_; }
-    GLSPrite* getRightPipe() const { return rightPipe_; }
-    float getGapWidth() const { return gapWidth_; }
-    float getCenterX() const { return centerX_; }
-    engine::Vec2 getLeftTip() const { return leftTip_; }
-    engine::Vec2 getRightTip() const { return rightTip_; }
-    float getPassHeight() const { return passHeight_; }
-
-    static constexpr float kDefaultGap = 450;
-    static constexpr float kPassAbove = 200;
+    static constexpr ClimbTimes kTimes{.closeTime = 0.4f,
+                                       .swingAngle = 60,
+                                       .swingStep = 0.6f,
+                                       .ballGlide = 0.5f,
+                                       .strikeTime = 0.4f,
+                                       .strikePause = 0.8f,
+                                       .circleStep = 0.75f,
+                                       .quickCloseTime = 0.2f,
+                                       .quickClosePause = 0.4f,
+                                       .ballsGlide = 0.9f,
+                                       .spiralStep = 0.8f};
+    /// The layout of each kind, kind n at entry n - 1.
+    static const Layout kLayouts[18];
 
 private:
+    void initFenche2() { initFenche(2); }
+    void initFenche3() { initFenche(3); }
+    void initFenche4() { initFenche(4); }
     /// Arms of the scissors and the windmills, scaled so that each reaches `length`.
     FUFanSprite* addArm(engine::Vec2 at, float radians, float length);
-
-    FUObstacleType type_ = FUObstacleType::Normal;
-    int index_ = 0;
-    GLSPrite* leftPipe_ = nullptr;  // children
-    GLSPrite* rightPipe_ = nullptr;
-    float gapWidth_ = 0, centerX_ = 0;
-    engine::Vec2 leftTip_, rightTip_;  // in each pipe's own space
-    float passHeight_ = 0;
-    bool passed_ = false;
 };
+
+extern template class ClimbObstacleNode<FUObstacleNode, FUObstacleType>;

@@ -5,11 +5,5 @@
 
 void FUScrollNode::update(float) {
     FlyUpGameLayerBase* layer = FlyUpGameLayerBase::instance;
-    if (!layer || !layer->getLeadSprite()) {
-        return;
-    }
-    const float above = layer->getLeadSprite()->getWorldPosition().y - kHeroTop;
-    if (above > 0) {
-        setPositionY(positionY() - above);
-    }
+    follow(layer ? layer->getLeadSprite() : nullptr);
 }

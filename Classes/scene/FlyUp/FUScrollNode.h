@@ -2,14 +2,11 @@
 // 1000, and never back up.
 #pragma once
 
-#include "Classes/scene/SceneBase/GLNode.h"
+#include "Classes/scene/Climb/ClimbScrollNode.h"
 
-class FUScrollNode : public GLNode {
+class FUScrollNode : public ClimbScrollNode {
 public:
     static FUScrollNode* create() { return engine::create<FUScrollNode>(); }
-    bool init() { return true; }
 
     void update(float dt) override;
-
-    static constexpr float kHeroTop = 1000;
 };

@@ -4,42 +4,19 @@
 // camera follows the hero up and never comes down.
 #pragma once
 
-#include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/Climb/ClimbGameLayer.h"
 
 class FUScrollNode;
 class FULeadSprite;
 class FUObstacleGroup;
 
-class FlyUpGameLayerBase : public GameLayerBase {
+class FlyUpGameLayerBase
+    : public ClimbGameLayer<FlyUpGameLayerBase, FUScrollNode, FULeadSprite, FUObstacleGroup> {
 public:
-    /// The running FlyUp layer, which the obstacles ask for the hero.
-    static FlyUpGameLayerBase* instance;
-
-    static FlyUpGameLayerBase* create() { return engine::create<FlyUpGameLayerBase>(); }
     ~FlyUpGameLayerBase() override;
-    using GameLayerBase::init;
-    bool init();
 
-    void startGame() override;
-    void pauseGame() override;
-    void continueGame() override;
+    /// A tap throws the hero up, facing the touched side.
     bool eventTouchBegan(engine::Touch& touch) override;
-    void dealWithPhysicsNode(engine::Node* self, engine::Node* other) override;
-    void update(float dt) override;
-
-    virtual FUScrollNode* getScrollNode() const { return scrollNode_; }
-    virtual FULeadSprite* getLeadSprite() const { return leadSprite_; }
-    virtual FUObstacleGroup* getObstacleGroup() const { return obstacleGroup_; }
-
-    static constexpr int kHeroZ = 10;
-
-private:
-    void initScrollNode();
-    void initObstacleGroup();
-    void initLeadSprite();
-
-    // The camera node is a child of the layer; the column and the hero are its children.
-    FUScrollNode* scrollNode_ = nullptr;
-    FULeadSprite* leadSprite_ = nullptr;
-    FUObstacleGroup* obstacleGroup_ = nullptr;
 };
+
+extern template class ClimbGameLayer<FlyUpGameLayerBase, FUScrollNode, FULeadSprite, FUObstacleGroup>;

@@ -5,9 +5,6 @@
 
 #include "Classes/MusicManager.h"
 #include "Classes/scene/SceneBase/GLRoleFollowSquare.h"
-#include "Classes/scene/SwingMan/SMObstacleGroup.h"
-#include "Classes/scene/SwingMan/SMObstacleNode.h"
-#include "Classes/scene/SwingMan/SMScrollNode.h"
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 #include "Classes/util/VKMathUtil.h"
 #include "engine/actions/Actions.h"
@@ -20,16 +17,9 @@ constexpr int kTrailCount = 5;
 constexpr float kHitScale = 1.35f;
 constexpr float kDeadTime = 1;
 constexpr float kDeadDrift = 300;
-constexpr float kReviveBelow = 1200;
 
 engine::Size window() {
     return engine::director().visibleSize();
-}
-
-void endRound() {
-    if (SwingManGameLayerBase::instance) {
-        SwingManGameLayerBase::instance->gameOver(0);
-    }
 }
 
 }  // namespace
@@ -132,7 +122,7 @@ void SMLeadSprite::dead(bool withCrash) {
     }
     const float drift = isFlippedX() ? kDeadDrift : -kDeadDrift;
     const engine::Vec2 target{positionX() + drift, positionY() - window().height};
-    glRunDeadAction(kDeadTime, target, 0, 0, RoleDeadType::Default, endRound, 0);
+    glRunDeadAction(kDeadTime, target, 0, 0, RoleDeadType::Default, SwingManGameLayerBase::endRound, 0);
 }
 
 void SMLeadSprite::relive() {
@@ -142,12 +132,7 @@ void SMLeadSprite::relive() {
     getSwinFlySprite()->setVisible(true);
     setScale(builtScale_);
     setRotation(0);
-    SwingManGameLayerBase* layer = SwingManGameLayerBase::instance;
-    SMObstacleNode* target = layer ? layer->getObstacleGroup()->getTargetObstacleNode() : nullptr;
-    if (!target) {
-        return;
+    if (SwingManGameLayerBase::instance) {
+        SwingManGameLayerBase::instance->placeHeroBelowTarget(kStartY);
     }
-    setPosition(window().width / 2, target->positionY() - kReviveBelow);
-    SMScrollNode* camera = layer->getScrollNode();
-    camera->setPositionY(camera->positionY() + kStartY - getWorldPosition().y);
 }

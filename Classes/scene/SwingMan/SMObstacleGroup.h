@@ -1,32 +1,18 @@
-// The SwingMan column: five obstacles 1800 apart, from height 1800 up. Each one passed
-// scores; the lowest one leaves once it is half a window below the screen, and a new one goes
-// on top.
+// The SwingMan column: five obstacles 1800 apart, from height 1800 up, the first of them
+// always the pendulums and the others dealt by the manager. Each one passed scores; the
+// lowest one leaves once it is half a window below the screen, and a new one goes on top.
 #pragma once
 
-#include "Classes/scene/SceneBase/GLNode.h"
+#include "Classes/scene/Climb/ClimbObstacleGroup.h"
 
 class SMObstacleNode;
+class SwingManGameLayerBase;
 
-class SMObstacleGroup : public GLNode {
+class SMObstacleGroup : public ClimbObstacleGroup<SMObstacleGroup, SMObstacleNode> {
 public:
-    static SMObstacleGroup* create() { return engine::create<SMObstacleGroup>(); }
-    bool init();
-
-    /// The next obstacle to pass.
-    virtual SMObstacleNode* getTargetObstacleNode() const { return target_; }
+    using Layer = SwingManGameLayerBase;
 
     void addNewObstacle();
-    void update(float dt) override;
-
-    int getCounter() const { return counter_; }
-    SMObstacleNode* getObstacle(size_t i) const;
-
-    static constexpr int kAlive = 5;
-    static constexpr float kSpacing = 1800;
-
-private:
-    void checkObstacles();
-
-    int counter_ = 0;
-    SMObstacleNode* target_ = nullptr;  // a child
 };
+
+extern template class ClimbObstacleGroup<SMObstacleGroup, SMObstacleNode>;

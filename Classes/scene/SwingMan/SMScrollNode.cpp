@@ -5,11 +5,5 @@
 
 void SMScrollNode::update(float) {
     SwingManGameLayerBase* layer = SwingManGameLayerBase::instance;
-    if (!layer || !layer->getLeadSprite()) {
-        return;
-    }
-    const float above = layer->getLeadSprite()->getWorldPosition().y - kHeroTop;
-    if (above > 0) {
-        setPositionY(positionY() - above);
-    }
+    follow(layer ? layer->getLeadSprite() : nullptr);
 }

@@ -2,14 +2,11 @@
 // height 1000, and never back up.
 #pragma once
 
-#include "Classes/scene/SceneBase/GLNode.h"
+#include "Classes/scene/Climb/ClimbScrollNode.h"
 
-class SMScrollNode : public GLNode {
+class SMScrollNode : public ClimbScrollNode {
 public:
     static SMScrollNode* create() { return engine::create<SMScrollNode>(); }
-    bool init() { return true; }
 
     void update(float dt) override;
-
-    static constexpr float kHeroTop = 1000;
 };

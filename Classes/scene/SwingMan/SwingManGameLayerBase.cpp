@@ -1,12 +1,13 @@
 #include "Classes/scene/SwingMan/SwingManGameLayerBase.h"
 
-#include "Classes/scene/SceneBase/GLGameView.h"
+#include "Classes/scene/Climb/ClimbGameLayerImpl.h"
 #include "Classes/scene/SwingMan/SMLeadSprite.h"
 #include "Classes/scene/SwingMan/SMObstacleGroup.h"
+#include "Classes/scene/SwingMan/SMObstacleNode.h"
 #include "Classes/scene/SwingMan/SMScrollNode.h"
 #include "engine/core/Director.h"
 
-SwingManGameLayerBase* SwingManGameLayerBase::instance = nullptr;
+template class ClimbGameLayer<SwingManGameLayerBase, SMScrollNode, SMLeadSprite, SMObstacleGroup>;
 
 SwingManGameLayerBase::~SwingManGameLayerBase() {
     if (instance == this) {
@@ -14,72 +15,15 @@ SwingManGameLayerBase::~SwingManGameLayerBase() {
     }
 }
 
-bool SwingManGameLayerBase::init() {
-    GameLayerBase::init(true);
-    instance = this;
-    initScrollNode();
-    initObstacleGroup();
-    initLeadSprite();
-    addScoreNode();
-    addGuideLayer([this] { startGame(); }, false);
-    return true;
-}
-
-void SwingManGameLayerBase::initScrollNode() {
-    scrollNode_ = SMScrollNode::create();
-    addChild(scrollNode_);
-    GLGameView* view = GLGameView::create();
-    view->addVerticalCloud();
-    scrollNode_->addChild(view);
-}
-
-void SwingManGameLayerBase::initObstacleGroup() {
-    obstacleGroup_ = SMObstacleGroup::create();
-    scrollNode_->addChild(obstacleGroup_);
-}
-
-void SwingManGameLayerBase::initLeadSprite() {
-    leadSprite_ = SMLeadSprite::create();
-    scrollNode_->addChild(leadSprite_, kHeroZ);
-}
-
-void SwingManGameLayerBase::startGame() {
-    GameLayerBase::startGame();
-    scheduleUpdate();
-}
-
-void SwingManGameLayerBase::pauseGame() {
-    GameLayerBase::pauseGame();
-    unscheduleUpdate();
-}
-
-void SwingManGameLayerBase::continueGame() {
-    GameLayerBase::continueGame();
-    leadSprite_->relive();
-    scheduleUpdate();
-}
-
-void SwingManGameLayerBase::update(float dt) {
-    scrollNode_->update(dt);
-    obstacleGroup_->update(dt);
-    leadSprite_->update(dt);
-}
-
-// The first tap sends the hero towards the touched side; every later one reverses it.
 bool SwingManGameLayerBase::eventTouchBegan(engine::Touch& touch) {
-    if (leadSprite_->getDead()) {
+    SMLeadSprite& hero = *getLeadSprite();
+    if (hero.getDead()) {
         return false;
     }
-    if (leadSprite_->getStartJump()) {
-        leadSprite_->jump(!leadSprite_->getLeft());
+    if (hero.getStartJump()) {
+        hero.jump(!hero.getLeft());
     } else {
-        leadSprite_->jump(touch.location.x < engine::director().visibleSize().width / 2);
+        hero.jump(touch.location.x < engine::director().visibleSize().width / 2);
     }
     return true;
-}
-
-void SwingManGameLayerBase::dealWithPhysicsNode(engine::Node* self, engine::Node* other) {
-    if (self->tag() == kHeroTag && other->tag() == kHazardTag) {
-        leadSprite_->dead(true);
-    }
 }

@@ -1,4 +1,4 @@
-#include "Classes/scene/FlyUp/FUObstacleParts.h"
+#include "Classes/scene/Climb/ClimbParts.h"
 
 #include <cstdlib>
 #include <vector>
@@ -12,17 +12,17 @@
 
 using engine::Vec2;
 
-namespace fuparts {
+namespace climbparts {
 
 namespace {
 
 const char* const kBall = "or_bounceball.png";
 
+}  // namespace
+
 GLActionUtil& motion() {
     return *GLActionUtil::getInstance();
 }
-
-}  // namespace
 
 bool oddDraw() {
     return (lrand48() & 1) != 0;
@@ -81,4 +81,4 @@ void runSwelling(engine::Node* ball, float amount, float step) {
                                                VKScaleVarBy::create(step, -amount, VarType::Decelerate))));
 }
 
-}  // namespace fuparts
+}  // namespace climbparts

@@ -8,10 +8,16 @@
 namespace engine {
 class Node;
 }
+class GLActionUtil;
 class GLSPrite;
 
-namespace fuparts {
+namespace climbparts {
 
+/// The action tag of the glides.
+constexpr int kGlideTag = 0;
+
+/// The motions' maker.
+GLActionUtil& motion();
 /// One draw of the program's generator: true when it is odd.
 bool oddDraw();
 /// A deadly round ball at `scale`, its body half the picture's height, added to `parent`.
@@ -31,4 +37,4 @@ void runPipesInTurn(engine::Node* left, engine::Node* right, float gap, float ti
 /// Swells from its scale by 2 x `amount` and back, each half in two steps of `step`.
 void runSwelling(engine::Node* ball, float amount, float step);
 
-}  // namespace fuparts
+}  // namespace climbparts
