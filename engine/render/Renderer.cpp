@@ -100,17 +100,34 @@ void Renderer::addQuad(const Vertex (&v)[4], TextureId texture, Blend blend) {
     indices_.insert(indices_.end(), quad, quad + 6);
 }
 
-void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
-                         TextureId texture, Blend blend) {
+template <class Place>
+void Renderer::addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                            TextureId texture, Blend blend, Place place) {
     if (texture != texture_ || blend != blend_ || vertices_.size() + vertices.size() > 65535) flush();
     texture_ = texture, blend_ = blend;
-    auto base = uint16_t(vertices_.size());
+    size_t base = vertices_.size();
+    vertices_.resize(base + vertices.size());
+    Vertex* out = vertices_.data() + base;
     for (Vertex v : vertices) {
-        Vec2 p = toWindow_.apply({v.x, v.y});
+        Vec2 p = place(Vec2{v.x, v.y});
         v.x = p.x, v.y = p.y;
-        vertices_.push_back(v);
+        *out++ = v;
     }
-    for (uint16_t i : indices) indices_.push_back(uint16_t(base + i));
+    size_t first = indices_.size();
+    indices_.resize(first + indices.size());
+    uint16_t* index = indices_.data() + first;
+    for (uint16_t i : indices) *index++ = uint16_t(base + i);
+}
+
+void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                         TextureId texture, Blend blend) {
+    addTriangles(vertices, indices, texture, blend, [this](Vec2 p) { return toWindow_.apply(p); });
+}
+
+void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
+                         const Affine& world, TextureId texture, Blend blend) {
+    // The world first, then the window, as two steps: the same pixels as a placed copy.
+    addTriangles(vertices, indices, texture, blend, [&](Vec2 p) { return toWindow_.apply(world.apply(p)); });
 }
 
 void Renderer::flush() {

@@ -35,6 +35,10 @@ public:
     /// Triangles in design units.
     void triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
                    Blend blend = Blend::Premultiplied);
+    /// The same for a node's own vertices, placed by its world transform on the way in, so
+    /// that large shapes are not copied first.
+    void triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, const Affine& world,
+                   TextureId texture, Blend blend = Blend::Premultiplied);
     void flush();
 
     Display* display() const { return display_; }
@@ -47,6 +51,9 @@ public:
 
 private:
     void addQuad(const Vertex (&v)[4], TextureId texture, Blend blend);
+    template <class Place>
+    void addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
+                      Blend blend, Place place);
     struct Item {
         float z;
         Node* node;

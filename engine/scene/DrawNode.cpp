@@ -78,16 +78,19 @@ void DrawNode::clear() {
 
 void DrawNode::draw(Renderer& renderer, const Affine& world) {
     if (vertices_.empty()) return;
-    std::vector<Vertex> placed = vertices_;
     float alpha = float(opacity()) / 255;
+    if (alpha >= 1) {
+        // Stencils of long curves hold many thousands of vertices: placed without a copy.
+        renderer.triangles(vertices_, indices_, world, 0);
+        return;
+    }
+    std::vector<Vertex> placed = vertices_;
     for (Vertex& v : placed) {
         Vec2 p = world.apply({v.x, v.y});
         v.x = p.x, v.y = p.y;
-        if (alpha < 1) {
-            uint32_t out = 0;
-            for (int s = 0; s < 32; s += 8) out |= uint32_t(float((v.rgba >> s) & 0xFF) * alpha) << s;
-            v.rgba = out;
-        }
+        uint32_t out = 0;
+        for (int s = 0; s < 32; s += 8) out |= uint32_t(float((v.rgba >> s) & 0xFF) * alpha) << s;
+        v.rgba = out;
     }
     renderer.triangles(placed, indices_, 0);
 }

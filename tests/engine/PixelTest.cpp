@@ -115,6 +115,23 @@ TEST(HeadlessStencil, ATransparentStencilHandsItsTrianglesToTheDisplay) {
     EXPECT_EQ(h.display().batches()[0].triangles, 2u);  // the mask
 }
 
+TEST_F(Pixels, ADrawNodeFollowsItsParentsAndFadesWithItsOpacity) {
+    auto* parent = Node::create();
+    parent->setPosition(100, 200);
+    parent->setScale(2);
+    auto* shape = DrawNode::create();
+    shape->drawSolidRect({0, 0}, {20, 20}, {1, 0, 0, 1});
+    parent->addChild(shape);
+    scene->addChild(parent);
+    Image image = h.screenshot();
+    EXPECT_EQ(at(image, 130, 230), (Color4B{255, 0, 0, 255}));
+    EXPECT_EQ(at(image, 90, 230).r, 0) << "left of the placed shape";
+    EXPECT_EQ(at(image, 150, 230).r, 0) << "beyond its scaled size";
+    shape->setOpacity(128);
+    image = h.screenshot();
+    EXPECT_NEAR(at(image, 130, 230).r, 128, 1) << "half red over the black window";
+}
+
 TEST_F(Pixels, ASpriteShowsItsPictureFlippedAndScaled) {
     Image picture{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};  // red, blue
     Ref<Texture> texture = create<Texture>(&h.activeDisplay(), picture, std::string("p"));
