@@ -29,6 +29,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/OrbitHero/OrbitHeroGameLayer.h"
 #include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
@@ -98,6 +99,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
+    LayerRow{GameType::OrbitHero, []() -> GameLayerBase* { return OrbitHeroGameLayer::create(); }},
 };
 
 }  // namespace
