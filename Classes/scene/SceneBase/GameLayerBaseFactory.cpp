@@ -11,6 +11,7 @@
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/CrossGrids/CrossGridsGameLayer.h"
 #include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/DoubleEater/DoubleEaterGameLayer.h"
@@ -99,6 +100,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::GreedySnake, build<GreedySnakeGameLayer>},
     LayerRow{GameType::FillAll, build<FillAllGameLayerBase>},
     LayerRow{GameType::Thief, build<ThiefGameLayer>},
+    LayerRow{GameType::CrossGrids, build<CrossGridsGameLayer>},
     LayerRow{GameType::OrbitHero, []() -> GameLayerBase* { return OrbitHeroGameLayer::create(); }},
 };
 
