@@ -110,4 +110,7 @@ void greedySnakeHint(std::vector<Move>& moves);
 /// The FillAll hint: towards the nearest unlit tile, away from the monsters.
 void fillAllHint(std::vector<Move>& moves);
 
+/// The spiral's hint: a lap outward over the bone met next, or above the next chicken.
+void orbitHeroHint(std::vector<Move>& moves);
+
 }  // namespace autoplay
