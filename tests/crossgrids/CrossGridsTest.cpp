@@ -158,6 +158,10 @@ TEST(CrossGridsHops, AChickenScoresOneAndABoneKillsWithoutAHitFlash) {
     CrossGridsRun run;
     run.start();
     run.cell(0, 5)->addPropWithType(CG2PropType::Chicken);
+    CG2PropSprite* chicken = run.cell(0, 5)->getPropSprite();
+    EXPECT_FLOAT_EQ(chicken->contentSize().width * chicken->scale() * run.cell(0, 5)->scale(), 80)
+        << "a prop keeps its own picture at the cell's scale";
+    EXPECT_EQ(chicken->worldPosition(), run.cell(0, 5)->worldPosition());
     run.swipe(200);
     EXPECT_EQ(run.hero()->getTiedGridSprite(), run.cell(0, 5));
     run.game.seconds(0.3f);
