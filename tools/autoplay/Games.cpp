@@ -46,6 +46,8 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 1, "", 60 * 20},
         {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
         {toInt(GameType::TrueMan), InputKind::Swipe, 0, trueManHint, 3},
+        // Chickens may be out of reach for over ten seconds while the runner keeps clear of bones.
+        {toInt(GameType::OrbitHero), InputKind::Tap, 0, orbitHeroHint, 3, "", 60 * 15},
     };
     return table;
 }

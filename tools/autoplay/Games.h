@@ -112,4 +112,7 @@ void fillAllHint(std::vector<Move>& moves);
 /// The TrueMan hint: the ways that outlive the monsters' known paths for longest, near the middle.
 void trueManHint(std::vector<Move>& moves);
 
+/// The spiral's hint: a lap outward over the bone met next, or above the next chicken.
+void orbitHeroHint(std::vector<Move>& moves);
+
 }  // namespace autoplay

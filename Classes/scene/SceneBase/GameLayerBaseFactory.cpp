@@ -12,6 +12,7 @@
 #include "Classes/scene/ColorNinja02/ColorNinja2GameLayer.h"
 #include "Classes/scene/CrashCar/CrashCarGameLayer.h"
 #include "Classes/scene/CrazyRun/CrazyRunGameLayer.h"
+#include "Classes/scene/CrossGrids/CrossGridsGameLayer.h"
 #include "Classes/scene/CrossRoad/CrossRoadGameLayer.h"
 #include "Classes/scene/DodgeBall/DodgeBallGameLayer.h"
 #include "Classes/scene/Dorvin5/BallDash/BallDashGameLayer.h"
@@ -31,6 +32,7 @@
 #include "Classes/scene/OnRush/OnRushGameLayerBase.h"
 #include "Classes/scene/OneJump/OneJumpGameLayer.h"
 #include "Classes/scene/OneMoreDash/OneMoreDashGameLayer.h"
+#include "Classes/scene/OrbitHero/OrbitHeroGameLayer.h"
 #include "Classes/scene/Orbitum/OrbitumGameLayerBase.h"
 #include "Classes/scene/Relay/RelayGameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
@@ -106,6 +108,8 @@ constexpr std::array kLayers{
     LayerRow{GameType::SpiderMan, build<SpiderManGameLayer>},
     LayerRow{GameType::Battle, build<BattleGameLayerBase>},
     LayerRow{GameType::BallDash, build<BallDashGameLayer>},
+    LayerRow{GameType::CrossGrids, build<CrossGridsGameLayer>},
+    LayerRow{GameType::OrbitHero, []() -> GameLayerBase* { return OrbitHeroGameLayer::create(); }},
 };
 
 }  // namespace
