@@ -6,10 +6,10 @@
 #include "Classes/scene/LoadingScene.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBaseFactory.h"
+#include "Classes/scene/SceneBase/TestLayer.h"
 #include "Classes/scene/TarvelHomeLayer02.h"
 #include "Classes/scene/ToPlayerLayer.h"
 
-// The test scene's layer comes with the framework's test layers; until then it shows none.
 engine::Layer* createSceneLayer(SceneType type) {
     switch (type) {
         case SceneType::Loading:
@@ -25,6 +25,8 @@ engine::Layer* createSceneLayer(SceneType type) {
             return GameOverLayer::create();
         case SceneType::Letter:
             return ToPlayerLayer::create();
+        case SceneType::Test:
+            return TestLayer::create();
         default:
             return nullptr;
     }
