@@ -1,6 +1,7 @@
 """Pictures of the screens that no reachable screen shows: the round buttons of the settings,
 share, video and code pages, the settings heading, the letter tile, the page dots, the stars
-of the starry backgrounds, the test layers' rocks and ball, and the slideshow backgrounds."""
+of the starry backgrounds, the test layers' rocks and ball, and the slideshow backgrounds.
+The curved clip's background, scene_1_bg, belongs with the fixed-layout scenery."""
 
 import math
 import random
@@ -270,8 +271,7 @@ def _posts(c, rng):
 
 
 def slideshow_backgrounds():
-    kinds = [("scene_1_bg.png", 360, style.BLUE, style.EARTH, lambda c, rng: None),
-             ("re_bg.png", 361, style.PINK, style.EARTH, _bricks),
+    kinds = [("re_bg.png", 361, style.PINK, style.EARTH, _bricks),
              ("sk_bg.png", 362, style.PURPLE, style.EARTH, _rocks),
              ("fl_bg.png", 363, style.BLUE, style.GREEN, _pipes),
              ("or_bg.png", 364, style.REWARD, style.EARTH, _posts)]
