@@ -6,10 +6,10 @@
 #include "Classes/scene/LoadingScene.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/SceneBase/GameLayerBaseFactory.h"
+#include "Classes/scene/SceneBase/TestLayer.h"
 #include "Classes/scene/TarvelHomeLayer02.h"
+#include "Classes/scene/ToPlayerLayer.h"
 
-// The closing letter page and the framework's test layer come with the screens that reach
-// them; until then their scenes show no layer.
 engine::Layer* createSceneLayer(SceneType type) {
     switch (type) {
         case SceneType::Loading:
@@ -23,6 +23,10 @@ engine::Layer* createSceneLayer(SceneType type) {
                 GlobalData::getInstance()->getGameType());
         case SceneType::GameOver:
             return GameOverLayer::create();
+        case SceneType::Letter:
+            return ToPlayerLayer::create();
+        case SceneType::Test:
+            return TestLayer::create();
         default:
             return nullptr;
     }

@@ -5,6 +5,7 @@
 #include "Classes/scene/AvatarLayer.h"
 #include "Classes/scene/PauseLayer.h"
 #include "Classes/scene/SceneBase/VKLabel.h"
+#include "Classes/scene/SettingLayer.h"
 #include "Classes/util/Language.h"
 #include "engine/scene/Sprite.h"
 #include "helper/PlatformUtil.h"
@@ -58,8 +59,7 @@ VKScaleButton* ButtonGenerator::getBackButton() {
 }
 
 VKScaleButton* ButtonGenerator::getSettingButton() {
-    // The settings dialog belongs to screens that this build never shows; the button has no action yet.
-    return VKScaleButton::create("btn_settings.png", {});
+    return button("btn_settings.png", [] { SettingLayer::create()->runEnter(EnterType::Immediately); });
 }
 
 VKScaleButton* ButtonGenerator::getHomeButton() {

@@ -68,6 +68,7 @@ public:
     void draw();
     /// Draw the outlines of physics bodies over the frame (for screenshots).
     void setDrawBodies(bool on) { drawBodies_ = on; }
+    bool drawsBodies() const { return drawBodies_; }
 
     // Parts.
     Scheduler& scheduler() { return scheduler_; }

@@ -99,9 +99,9 @@ void blit(SDL_Surface* glyphs, Image& image, int left, int top) {
 
 }  // namespace
 
-Image Font::render(const std::vector<std::string>& lines, int width, int align, int margin,
-                   int outline) const {
-    int skip = lineHeight();
+Image Font::render(const std::vector<std::string>& lines, int width, int align, int margin, int outline,
+                   int lineSkip) const {
+    int skip = lineSkip > 0 ? lineSkip : lineHeight();
     Image image{std::max(1, width + 2 * margin), std::max(1, skip * int(lines.size()) + 2 * margin), {}};
     image.pixels.assign(size_t(image.width) * image.height * 4, 0);
     for (size_t i = 0; i < lines.size(); ++i) {

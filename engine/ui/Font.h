@@ -19,9 +19,10 @@ public:
     int width(const std::string& line) const;
     int lineHeight() const;
     /// White text on transparent, premultiplied, with `margin` clear pixels on every side;
-    /// with an outline width, the glyphs' outline of that width instead of the glyphs.
-    Image render(const std::vector<std::string>& lines, int width, int align, int margin = 0,
-                 int outline = 0) const;
+    /// with an outline width, the glyphs' outline of that width instead of the glyphs. Lines
+    /// are `lineSkip` pixels apart, or the font's own line height when it is 0.
+    Image render(const std::vector<std::string>& lines, int width, int align, int margin = 0, int outline = 0,
+                 int lineSkip = 0) const;
 
     struct Impl;
     explicit Font(Impl* impl) : impl_(impl) {}

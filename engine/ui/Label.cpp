@@ -77,6 +77,11 @@ void Label::enableOutline(Color4B colour, int width) {
     layout();
 }
 
+void Label::setLineHeight(float height) {
+    lineHeight_ = std::max(0.0f, height);
+    layout();
+}
+
 // Lines and sizes come from the font at its design size, so that they are the same in every
 // window; the pictures are drawn at the size that they show (see renderTextures).
 void Label::layoutTrueType() {
@@ -96,7 +101,8 @@ void Label::layoutTrueType() {
     for (const auto& line : lines_) widest = std::max(widest, font->width(line));
     textWidth_ = width_ > 0 ? int(width_) : widest;
     float border = float(2 * outline_);
-    setContentSize(Size(float(textWidth_) + border, float(font->lineHeight() * int(lines_.size())) + border));
+    float skip = lineHeight_ > 0 ? lineHeight_ : float(font->lineHeight());
+    setContentSize(Size(float(textWidth_) + border, skip * float(lines_.size()) + border));
     renderTextures();
 }
 
@@ -112,9 +118,10 @@ void Label::renderTextures() {
     if (!font) return;
     int width = int(std::ceil(float(textWidth_) * scale));
     int outline = outline_ > 0 ? std::max(1, int(std::lround(float(outline_) * scale))) : 0;
+    int skip = lineHeight_ > 0 ? std::max(1, int(std::lround(lineHeight_ * scale))) : font->lineHeight();
     auto picture = [&](int stroke) {
-        if (display->needsPixels()) return font->render(lines_, width, int(align_), outline, stroke);
-        return Image{width + 2 * outline, font->lineHeight() * int(lines_.size()) + 2 * outline, {}};
+        if (display->needsPixels()) return font->render(lines_, width, int(align_), outline, stroke, skip);
+        return Image{width + 2 * outline, skip * int(lines_.size()) + 2 * outline, {}};
     };
     texture_ = engine::create<Texture>(display, picture(0), std::string{}, PixelFormat::RGBA8888);
     if (outline > 0)

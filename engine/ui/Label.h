@@ -38,6 +38,9 @@ public:
     /// label's colour tints the glyphs alone); the content grows by the width on every side.
     /// A width of 0 removes it.
     void enableOutline(Color4B colour, int width);
+    /// The distance from one line's top to the next, in units; 0 keeps the font's own.
+    void setLineHeight(float height);
+    float lineHeight() const { return lineHeight_; }
     int outlineWidth() const { return outline_; }
     float fontSize() const { return size_; }
     const std::string& font() const { return font_; }
@@ -66,6 +69,7 @@ private:
     Ref<Texture> texture_, outlineTexture_;
     Color4B outlineColour_;
     int outline_ = 0, textWidth_ = 0;
+    float lineHeight_ = 0;
     float renderedScale_ = 0;  // window pixels per unit that the textures were drawn for
 };
 
