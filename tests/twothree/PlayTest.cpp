@@ -75,6 +75,17 @@ TEST(TwoThreePlay, UntappedJumpsGoFourCubesAndScoreFourEach) {
     EXPECT_EQ(run.score(), 8);
 }
 
+TEST(TwoThreePlay, StaircaseAndCameraKeepToTheCanvasOnAWindowOfFewerPixels) {
+    TwoThreeRun run(720, 1, 1280);  // a 1080 x 1920 canvas on 720 x 1280 pixels
+    engine::Vec2 first = run.cubes()->getCubeSprite(0)->position();
+    EXPECT_FLOAT_EQ(first.x, 540);
+    EXPECT_FLOAT_EQ(first.y, 480);
+    run.tap();
+    run.untilLanding();
+    run.game.frames(1);
+    EXPECT_NEAR(run.hero()->worldPosition().x, 540, 1) << "the camera centres the hero on the canvas";
+}
+
 TEST(TwoThreePlay, ATapAfterOneCubeLandsOnTheNextAndScoresTwo) {
     TwoThreeRun run;
     run.tap();

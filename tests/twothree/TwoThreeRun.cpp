@@ -9,8 +9,8 @@ constexpr int kSettleFrames = 10;  // the game scene takes its first touch after
 
 }  // namespace
 
-TwoThreeRun::TwoThreeRun(int width, long seed)
-    : game(harness::gameOptions(width, seed)), application(TW_BINARY_DIR "/res") {
+TwoThreeRun::TwoThreeRun(int width, long seed, int height)
+    : game(harness::gameOptions(width, seed, height)), application(TW_BINARY_DIR "/res") {
     harness::launchPastLoading(game, application, seed);
     harness::enterFromHome(game, GameType::TwoThree);
     game.frames(kSettleFrames);

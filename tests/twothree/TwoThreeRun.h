@@ -11,7 +11,8 @@
 
 class TwoThreeRun {
 public:
-    explicit TwoThreeRun(int width = 1080, long seed = 1);
+    /// The window is width x height pixels; the canvas is always 1920 units high.
+    explicit TwoThreeRun(int width = 1080, long seed = 1, int height = 1920);
 
     TwoThreeGameLayerBase* layer() const { return TwoThreeGameLayerBase::instance; }
     TTCubeGroup* cubes() const { return layer()->getCubeGroup(); }

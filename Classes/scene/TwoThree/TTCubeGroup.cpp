@@ -80,7 +80,7 @@ void TTCubeGroup::checkAndAdjustCubeGroup() {
     }
     auto [index, cube] = *cubes_.begin();
     float height = cube->contentSize().height * cube->scaleY();
-    if (cube->worldPosition().y + height / 2 < -kRecycleScreens * director().windowSize().height) {
+    if (cube->worldPosition().y + height / 2 < -kRecycleScreens * director().visibleSize().height) {
         freeCube(index);
     }
 }

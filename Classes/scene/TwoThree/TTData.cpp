@@ -104,9 +104,9 @@ TTData TTDataUtil::generateNewData() {
     }
     TTData point;
     if (datas_.empty()) {
-        Size window = director().windowSize();
-        point.x = window.width / 2;
-        point.y = window.height / 4;
+        Size canvas = director().visibleSize();
+        point.x = canvas.width / 2;
+        point.y = canvas.height / 4;
     } else {
         float angle = TTData::getTTAngle(direction_);
         point.x = datas_.back().x + kStepLength * std::cos(angle);

@@ -14,7 +14,7 @@ void TTScrollNode::adjustPosition() {
         return;
     }
     TTRoleSprite* hero = layer->getRoleSprite();
-    float dx = director().windowSize().width / 2 - hero->worldPosition().x;
+    float dx = director().visibleSize().width / 2 - hero->worldPosition().x;
     TTDirection direction = hero->getRoleDirection();
     bool up = direction == TTDirection::UpRight || direction == TTDirection::UpLeft;
     setPosition(position() + Vec2{dx, up ? -std::fabs(dx) : std::fabs(dx)});
