@@ -100,6 +100,7 @@ TEST(TrackLaneChange, OffBothBoundsNothingHappens) {
 
 TEST(TrackEntries, EachSegmentIsEnteredOncePerCycleOfARepeat) {
     Ring ring;
+    int traced = TrackAction::testCarEntries;
     auto* repeat = engine::create<engine::RepeatForever>(ring.action.get());
     repeat->start(ring.node);
     float cycle = ring.action->duration();
@@ -107,6 +108,19 @@ TEST(TrackEntries, EachSegmentIsEnteredOncePerCycleOfARepeat) {
     for (int i = 0; i < steps; ++i) repeat->advance(engine::kFrameTime);
     EXPECT_EQ(ring.entries[0], 3);
     EXPECT_EQ(ring.entries[1], 2);
+    EXPECT_EQ(TrackAction::testCarEntries, traced) << "only a test car counts";
+}
+
+TEST(TrackEntries, ATestCarCountsItsEntriesInTheSharedCount) {
+    Ring ring;
+    ring.action->setTestCar(true);
+    auto* repeat = engine::create<engine::RepeatForever>(ring.action.get());
+    repeat->start(ring.node);
+    int before = TrackAction::testCarEntries;
+    int steps = int(1.5f * ring.action->duration() / engine::kFrameTime);
+    for (int i = 0; i < steps; ++i) repeat->advance(engine::kFrameTime);
+    EXPECT_EQ(TrackAction::testCarEntries - before, ring.entries[0] + ring.entries[1]);
+    EXPECT_EQ(TrackAction::testCarEntries - before, 3);
 }
 
 TEST(TrackIndex, AnOverrunUsesTheLastSegmentAtItsEnd) {

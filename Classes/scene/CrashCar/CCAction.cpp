@@ -30,6 +30,8 @@ std::pair<float, float> arcSpeeds(int circleType, float speed1, float speed2) {
 
 }  // namespace
 
+int TrackAction::testCarEntries = 0;
+
 void TrackInfo::enter(engine::Node* node) const {
     if (onEnterA_) onEnterA_(node);
     if (onEnterB_) onEnterB_(node);
@@ -134,6 +136,7 @@ void TrackAction::update(float t) {
     if (i < 0) return;
     const CircleInfo& segment = *segments_[size_t(i)];
     if (i != index_) {
+        if (testCar_) ++testCarEntries;
         index_ = i;
         enteredAt_ = elapsed();
         segment.enter(target_);

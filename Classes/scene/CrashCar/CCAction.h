@@ -79,6 +79,8 @@ public:
 
     virtual bool getTestCar() const { return testCar_; }
     virtual void setTestCar(bool on) { testCar_ = on; }
+    /// Segment entries made by every action marked as a test car, for tracing a run.
+    static int testCarEntries;
 
     void start(engine::Node* target) override;
     void update(float t) override;

@@ -106,7 +106,7 @@ bool CrashCarGameLayer::eventTouchBegan(engine::Touch&) {
     }
     player_->changeTrackAction();
     player_->shouldChangeTrack(true);
-    MusicManager::getInstance()->playEffect(EffectType::GlPower);
+    MusicManager::getInstance()->playEffect(EffectType::Power);
     return false;
 }
 
