@@ -45,8 +45,8 @@ TEST(AA2Levels, QueuesCycleAndTheDiscSpeedsUpEverySevenLevels) {
 
 class AA2Run {
 public:
-    explicit AA2Run(int width = 1080)
-        : game(harness::gameOptions(width, 1)), application(TW_BINARY_DIR "/res") {
+    explicit AA2Run(int width = 1080, int height = 1920)
+        : game(harness::gameOptions(width, 1, height)), application(TW_BINARY_DIR "/res") {
         harness::launchPastLoading(game, application, 1);
         harness::enterFromHome(game, GameType::AA2);
         game.frames(10);
@@ -76,14 +76,21 @@ public:
 };
 
 TEST(AA2Play, TheFirstLevelIsLaidOutAtOnceUnderTheCard) {
-    for (int width : {864, 1080, 1440}) {
-        AA2Run run(width);
+    struct Window {
+        int width, height;  // pixels
+        float canvasWidth;  // units, the height being 1920
+    };
+    for (Window window : {Window{864, 1920, 864}, Window{1080, 1920, 1080}, Window{1440, 1920, 1440},
+                          Window{540, 960, 1080}}) {
+        AA2Run run(window.width, window.height);
         engine::Vec2 centre = run.disc()->position();
-        EXPECT_FLOAT_EQ(centre.x, float(width) / 2);
-        EXPECT_FLOAT_EQ(centre.y, 1280);
+        EXPECT_FLOAT_EQ(centre.x, window.canvasWidth / 2) << window.width;
+        EXPECT_FLOAT_EQ(centre.y, 1280) << window.width;
         EXPECT_EQ(run.stuck(), 6u);
         EXPECT_EQ(run.queue(), 6u);
-        EXPECT_FLOAT_EQ(run.layer()->getRoleGroup()->getHead()->positionY(), 1280 - 700);
+        AA2RoleSprite* head = run.layer()->getRoleGroup()->getHead();
+        EXPECT_FLOAT_EQ(head->positionX(), window.canvasWidth / 2) << window.width;
+        EXPECT_FLOAT_EQ(head->positionY(), 1280 - 700) << window.width;
         AA2RoleSprite* pin =
             static_cast<AA2HoopNode*>(run.disc()->getHolder()->children()[0])->getHandSprite();
         EXPECT_NEAR(pin->contentSize().height * pin->scaleY(), 270, 0.01f) << "the pin keeps its length";
@@ -173,6 +180,21 @@ TEST(AA2Play, AClashEndsTheRoundEvenWithTheLastFigureAndBothBlink) {
     run.game.frames(32);
     EXPECT_EQ(AA2Run::type(), SceneType::GameOver);
     EXPECT_EQ(engine::errorCount(), errors);
+}
+
+TEST(AA2Play, AHeadKnockedOffTheQueueShowsOneHitMarkAndEndsTheRoundWhenItHasFallen) {
+    AA2Run run;
+    run.tap();
+    run.game.frames(20);
+    run.layer()->getRoleGroup()->crashFirstRole();
+    run.game.frames(1);
+    int marks = 0;
+    for (const harness::Shown& shown : run.game.shown()) {
+        marks += shown.picture == "gl_hittouch.png";
+    }
+    EXPECT_EQ(marks, 1);
+    run.game.frames(30);
+    EXPECT_EQ(AA2Run::type(), SceneType::GameOver);
 }
 
 }  // namespace

@@ -31,8 +31,8 @@ float wrapDegrees(float degrees) {
 }
 
 Vec2 discCentre() {
-    Size window = director().windowSize();
-    return {window.width / 2, window.height * 2 / 3};
+    Size canvas = director().visibleSize();
+    return {canvas.width / 2, canvas.height * 2 / 3};
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ void AA2CircleNode::startNewTurn(bool animated) {
         return;
     }
     AA2GameLayer::instance->addBusy();
-    float height = director().windowSize().height;
+    float height = director().visibleSize().height;
     setPosition(discCentre() + Vec2{0, height});
     run(sequence(easeBackOut(moveBy(kEnterTime, {0, -height})),
                  call([] { AA2GameLayer::instance->releaseBusy(); })));
@@ -84,7 +84,7 @@ void AA2CircleNode::runCircleAction(Node* node, float speed, bool constant, int 
 }
 
 void AA2CircleNode::endCurTurn() {
-    float height = director().windowSize().height;
+    float height = director().visibleSize().height;
     run(sequence(easeBackIn(moveBy(kEnterTime, {0, height})),
                  call([] { AA2GameLayer::instance->startNewTurn(); })));
 }

@@ -22,7 +22,7 @@ constexpr float kAtOnce = 0.0001f;
 constexpr float kGameOverDelay = 1.0f;
 
 float discY() {
-    return director().windowSize().height * 2 / 3;
+    return director().visibleSize().height * 2 / 3;
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ void AA2RoleGroup::startNewTurn(bool animated) {
     if (animated) {
         AA2GameLayer::instance->addBusy();
     }
-    float x = director().windowSize().width / 2;
+    float x = director().visibleSize().width / 2;
     int length = AA2Manager::getInstance()->getCurGKInfo().queueLength;
     for (int i = 0; i < length; ++i) {
         AA2RoleSprite* figure = AA2RoleSprite::create();
@@ -73,7 +73,7 @@ void AA2RoleGroup::flyFirstRole() {
         return;
     }
     head->runFly();
-    Vec2 target{director().windowSize().width / 2, discY() - kThrowBelowDisc};
+    Vec2 target{director().visibleSize().width / 2, discY() - kThrowBelowDisc};
     head->run(sequence(moveTo(kFlyTime, target), call([this, head] { flyEnd(head); })));
 }
 

@@ -38,9 +38,8 @@ void AA2RoleSprite::runStand() {
 }
 
 void AA2RoleSprite::dropAway() {
-    showHitTouch(kHitScale);
     MusicManager::getInstance()->playGlobalCrash();
-    showDeadAction(true, false, kHitScale);
+    showDeadAction(true, false, kHitScale);  // with the hit mark
     float half = contentSize().height * scaleY() / 2;
     run(sequence(moveTo(kDropTime, {positionX() - kDropBack, -half}), call([] {
                      if (GameLayerBase::instance) {
