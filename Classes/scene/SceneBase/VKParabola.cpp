@@ -25,6 +25,12 @@ VKParabola* VKParabola::create(float duration, Vec2 target, float height, int ti
 bool VKParabola::init(float duration, float width, float height, float startFraction, float endFraction,
                       float limitFraction) {
     engine::check(startFraction <= endFraction, "initWithDuration");
+    initCurve(duration, width, height, startFraction, endFraction, limitFraction);
+    return true;
+}
+
+void VKParabola::initCurve(float duration, float width, float height, float startFraction, float endFraction,
+                           float limitFraction) {
     initDuration(duration);
     width_ = width;
     height_ = height;
@@ -33,7 +39,6 @@ bool VKParabola::init(float duration, float width, float height, float startFrac
     limitFraction_ = limitFraction;
     apexX_ = width / 2;
     curvature_ = apexX_ != 0 ? -height / (apexX_ * apexX_) : 0;
-    return true;
 }
 
 VKParabola* VKParabola::clone() const {

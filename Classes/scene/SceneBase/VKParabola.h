@@ -25,6 +25,12 @@ public:
     /// The curve's height at `x` from its origin.
     float heightAt(float x) const { return curvature_ * (x - apexX_) * (x - apexX_) + height_; }
 
+protected:
+    /// Sets up the curve without checking the fractions: for throws that check them under
+    /// their own name.
+    void initCurve(float duration, float width, float height, float startFraction, float endFraction,
+                   float limitFraction);
+
 private:
     engine::Vec2 origin_;
     float width_ = 0, height_ = 0;
