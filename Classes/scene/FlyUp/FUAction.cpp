@@ -5,10 +5,14 @@
 bool FUParabola::init(float duration, float width, float height, float startFraction, float endFraction,
                       float limitFraction, float leftBound, float rightBound, BoundCallback callback) {
     VKParabola::init(duration, width, height, startFraction, endFraction, limitFraction);
+    setBounds(leftBound, rightBound, std::move(callback));
+    return true;
+}
+
+void FUParabola::setBounds(float leftBound, float rightBound, BoundCallback callback) {
     leftBound_ = leftBound;
     rightBound_ = rightBound;
     callback_ = std::move(callback);
-    return true;
 }
 
 void FUParabola::update(float t) {

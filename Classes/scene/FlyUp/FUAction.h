@@ -23,6 +23,9 @@ public:
 
     void update(float t) override;
 
+protected:
+    void setBounds(float leftBound, float rightBound, BoundCallback callback);
+
 private:
     float leftBound_ = 0, rightBound_ = 0;
     BoundCallback callback_;
