@@ -97,7 +97,8 @@ TEST(JumpBallTouch, TheFirstTouchSteersAndLaunchesAndTheEdgesHoldTheHeroAWidthIn
 }
 
 // A second touch at the same place, or another in the same margin, asks for a move of no
-// distance, which must leave the hero where it is.
+// distance, which must leave the hero where it is; a target that is not left of the hero
+// turns it to face right.
 TEST(JumpBallTouch, AMoveOfNoDistanceLeavesTheHeroWhereItIs) {
     JumpBallRun run;
     run.passCard();
@@ -106,7 +107,9 @@ TEST(JumpBallTouch, AMoveOfNoDistanceLeavesTheHeroWhereItIs) {
     run.game.seconds(0.5f);
     float edge = run.hero()->positionX();
     for (float x : {10.0f, 30.0f, edge}) {
+        run.hero()->setFlyFlippedX(true);
         run.touchAt(x);
+        EXPECT_FALSE(run.hero()->isFlippedX()) << x;
         run.game.frames(4);
         EXPECT_FLOAT_EQ(run.hero()->positionX(), edge) << x;
         EXPECT_TRUE(std::isfinite(run.hero()->positionY())) << x;

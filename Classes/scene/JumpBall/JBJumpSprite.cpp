@@ -74,9 +74,7 @@ float JBJumpSprite::clampedX(float x) const {
 
 void JBJumpSprite::moveX(float x) {
     float target = clampedX(x);
-    if (target != positionX()) {
-        setFlyFlippedX(target < positionX());
-    }
+    setFlyFlippedX(target < positionX());
     stopActionByTag(kSideTag);
     if (target == positionX()) {
         return;  // a move of no distance: it stays where it is
