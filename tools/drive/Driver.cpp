@@ -73,7 +73,7 @@ const Driver::Command* Driver::find(const std::string& name) {
         {"host", {1, 99, &Driver::host}},     {"state", {0, 0, &Driver::state}},
         {"tree", {0, 0, &Driver::tree}},      {"log", {0, 0, &Driver::log}},
         {"store", {0, 0, &Driver::store}},    {"shot", {1, 2, &Driver::shot}},
-        {"prop", {1, 1, &Driver::prop}},
+        {"prop", {1, 1, &Driver::prop}},      {"show", {1, 1, &Driver::show}},
     };
     auto found = commands.find(name);
     return found == commands.end() ? nullptr : &found->second;

@@ -52,6 +52,7 @@ private:
     bool store(const Words& words);
     bool shot(const Words& words);
     bool prop(const Words& words);
+    bool show(const Words& words);
 
     void finishLoading();
     void runUntilSceneChanges();
