@@ -68,6 +68,7 @@ const Revivable kGames[] = {
     {"ColorNinja02", GameType::ColorNinja02},
     {"OneMoreDash", GameType::OneMoreDash},
     {"FlappyBird", GameType::FlappyBird, 0},
+    {"TrueMan", GameType::TrueMan, 0},
 };
 
 void PrintTo(const Revivable& row, std::ostream* out) {
