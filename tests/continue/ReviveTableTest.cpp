@@ -69,6 +69,8 @@ const Revivable kGames[] = {
     {"OneMoreDash", GameType::OneMoreDash},
     {"FlappyBird", GameType::FlappyBird, 0},
     {"TrueMan", GameType::TrueMan, 0},
+    {"OrbitHero", GameType::OrbitHero},
+    {"CrossGrids", GameType::CrossGrids},
 };
 
 void PrintTo(const Revivable& row, std::ostream* out) {
