@@ -100,3 +100,22 @@ TEST(Drive, ShotDrawsTheFrameWithTheRealRenderer) {
 }
 
 }  // namespace
+
+TEST(Drive, ShowsThePiecesThatNoScreenOpens) {
+    auto shows = [](const nlohmann::json& tree, const std::string& picture) {
+        for (const auto& entry : tree) {
+            if (entry.value("picture", "") == picture) {
+                return true;
+            }
+        }
+        return false;
+    };
+    DriveRun run = drive("wait 120\nshow friendcode\nwait 1\ntree\ngame 36\nshow continue\nwait 1\ntree\n");
+    ASSERT_EQ(run.status, 0);
+    ASSERT_EQ(run.lines.size(), 2u);
+    EXPECT_TRUE(shows(run.lines[0], "text_fcinfo.png"));
+    EXPECT_TRUE(shows(run.lines[1], "continue.png"));
+    // The continue offer reaches for the running round, so it shows only in a game.
+    EXPECT_EQ(drive("wait 120\nshow continue\n").status, 2);
+    EXPECT_EQ(drive("show nothing\n").status, 2);
+}

@@ -1,18 +1,23 @@
 // drive's commands that open what no screen reaches: a scene by its number, and the spare
-// screens and pieces by name, added on top of the running scene.
+// screens, dialogs, buttons and views by name, opened over the running scene so that they can be
+// looked at and tried (the continue offer only in a game, as it reaches for the game layer).
 #include <functional>
 #include <map>
 #include <string>
 
 #include "Classes/SceneManager.h"
 #include "Classes/scene/BgVariousLayer.h"
+#include "Classes/scene/FriendCode/FriendCodeLayer.h"
 #include "Classes/scene/HomeLayer.h"
 #include "Classes/scene/MailLayer.h"
+#include "Classes/scene/SceneBase/GLContinueDialog.h"
 #include "Classes/scene/SceneBase/GLLandscapeView.h"
 #include "Classes/scene/SceneBase/GLTestDrawPhysicsPoints.h"
 #include "Classes/scene/SceneBase/GLTestLayer.h"
 #include "Classes/scene/SettingLayer.h"
 #include "Classes/scene/TarvelHomeLayer.h"
+#include "Classes/view/QDDialog.h"
+#include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
 #include "tools/drive/Driver.h"
 #include "tools/drive/Parse.h"
@@ -23,18 +28,36 @@ namespace {
 
 constexpr int kShowZ = 20000;  // above every screen and dialog
 
-const std::map<std::string, std::function<engine::Node*()>>& showcase() {
-    static const std::map<std::string, std::function<engine::Node*()>> pieces = {
-        {"carousel-home", [] { return HomeLayer::create(); }},
-        {"mail", [] { return MailLayer::create(); }},
-        {"paged-home", [] { return TarvelHomeLayer::create(); }},
-        {"slideshow", [] { return BgVariousLayer::create(); }},
-        {"settings", [] { return SettingLayer::create(); }},
-        {"trace-points", [] { return GLTestDrawPhysicsPoints::create(); }},
-        {"curved-clip", [] { return GLTestLayer::create(); }},
-        {"stars-horizontal", [] { return GLLandscapeViewHorizontal::create(200, 0); }},
-        {"stars-vertical", [] { return GLLandscapeViewVertical::create(); }},
-        {"stars-2d", [] { return GLLandscapeView2D::create(); }},
+// A plain layer that holds the adders' buttons.
+engine::Node* withButtons(const std::function<void(BaseLayer*)>& add) {
+    BaseLayer* layer = BaseLayer::create();
+    add(layer);
+    return layer;
+}
+
+struct Piece {
+    bool inGameOnly;  // it reaches for the running game layer
+    std::function<engine::Node*()> make;
+};
+
+const std::map<std::string, Piece>& showcase() {
+    static const std::map<std::string, Piece> pieces = {
+        {"carousel-home", {false, [] { return HomeLayer::create(); }}},
+        {"mail", {false, [] { return MailLayer::create(); }}},
+        {"paged-home", {false, [] { return TarvelHomeLayer::create(); }}},
+        {"slideshow", {false, [] { return BgVariousLayer::create(); }}},
+        {"settings", {false, [] { return SettingLayer::create(); }}},
+        {"trace-points", {false, [] { return GLTestDrawPhysicsPoints::create(); }}},
+        {"curved-clip", {false, [] { return GLTestLayer::create(); }}},
+        {"stars-horizontal", {false, [] { return GLLandscapeViewHorizontal::create(200, 0); }}},
+        {"stars-vertical", {false, [] { return GLLandscapeViewVertical::create(); }}},
+        {"stars-2d", {false, [] { return GLLandscapeView2D::create(); }}},
+        {"continue", {true, [] { return GLContinueDialog::create(0); }}},
+        {"friendcode", {false, [] { return FriendCodeLayer::create(); }}},
+        {"videobutton", {false, [] { return withButtons([](BaseLayer* l) { l->addGetCoinVideButton(); }); }}},
+        {"friendcodebutton",
+         {false, [] { return withButtons([](BaseLayer* l) { l->addFriendCodeButton(); }); }}},
+        {"settingbutton", {false, [] { return withButtons([](BaseLayer* l) { l->addSettingButton(); }); }}},
     };
     return pieces;
 }
@@ -55,14 +78,18 @@ bool Driver::scene(const Words& words) {
 bool Driver::show(const Words& words) {
     auto found = showcase().find(words[1]);
     engine::Scene* running = engine::director().runningScene();
-    if (found == showcase().end() || !running) {
+    if (found == showcase().end() || !running ||
+        (found->second.inGameOnly && SceneManager::getInstance()->getSceneType() != SceneType::Game)) {
         return false;
     }
-    if (engine::Node* piece = found->second()) {
+    engine::Node* piece = found->second.make();
+    if (auto* dialog = dynamic_cast<QDDialog*>(piece)) {
+        dialog->runEnter(EnterType::Immediately);
+    } else if (piece) {
         running->addChild(piece, kShowZ);
     }
     harness_.frames(1);
-    return true;
+    return piece != nullptr;
 }
 
 }  // namespace drive

@@ -100,6 +100,9 @@ void FlappyGameLayerBase::continueGame() {
     hoops_->setVisible(true);
     hoops_->resetAllHoopStatus();
     hero_->relive();
+    // The pause before the offer stopped the world, and a started round never starts it again.
+    scroll_->startScroll();
+    scheduleUpdate();
 }
 
 bool FlappyGameLayerBase::eventTouchBegan(engine::Touch&) {

@@ -1,7 +1,11 @@
 #include "Classes/scene/SceneBase/BaseLayer.h"
 
 #include "Classes/SceneManager.h"
+#include "Classes/scene/FriendCode/FriendCodeButton.h"
 #include "Classes/scene/SceneBase/GLCoinUI.h"
+#include "Classes/util/FriendCodeManager.h"
+#include "Classes/view/ButtonGenerator.h"
+#include "Classes/view/VideoButton.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 #include "engine/input/EventDispatcher.h"
@@ -12,9 +16,19 @@ namespace {
 constexpr int kBackgroundZ = -10;
 constexpr int kCoinUIZ = 100;
 constexpr float kCoinUIRight = 30, kCoinUITop = 60;  // from the window's top right corner
+constexpr float kVideoButtonTop = 300;               // below the window's top
+constexpr float kFriendCodeTop = 320;
+constexpr float kSettingCorner = 75;  // in from the top left corner, both ways
+constexpr float kSettingScale = 0.6f;
 
 engine::Size window() {
     return engine::director().visibleSize();
+}
+
+engine::Menu* menuAtOrigin(engine::MenuItem* item) {
+    auto* menu = engine::Menu::create(item);
+    menu->setPosition({0, 0});
+    return menu;
 }
 
 }  // namespace
@@ -82,4 +96,27 @@ void BaseLayer::addCoinUI() {
     coinUI_ = GLCoinUI::create();
     addChild(coinUI_, kCoinUIZ);
     coinUI_->setPosition(window().width - kCoinUIRight, window().height - kCoinUITop);
+}
+
+void BaseLayer::addGetCoinVideButton() {
+    auto* button = VideoButton::create();
+    button->setPosition(window().width / 2, window().height - kVideoButtonTop);
+    addChild(menuAtOrigin(button));
+    button->runScaleAction();
+}
+
+void BaseLayer::addFriendCodeButton() {
+    if (FriendCodeManager::getInstance()->isFullOfFilledFriendCodes()) {
+        return;
+    }
+    auto* button = FriendCodeButton::create();
+    button->setPosition(button->contentSize().width / 2, window().height - kFriendCodeTop);
+    addChild(menuAtOrigin(button));
+}
+
+void BaseLayer::addSettingButton() {
+    VKScaleButton* button = ButtonGenerator::getInstance()->getSettingButton();
+    button->initScale(kSettingScale);
+    button->setPosition(kSettingCorner, window().height - kSettingCorner);
+    addChild(menuAtOrigin(button));
 }

@@ -35,6 +35,12 @@ public:
     void addCoinUI();
     /// Kept for the layers that call it; the light is not drawn.
     void addSunLight() {}
+    /// The pulsing offer of coins for a reward video, near the top.
+    void addGetCoinVideButton();
+    /// The invitation to enter friend codes, at the left edge; none once the codes are full.
+    void addFriendCodeButton();
+    /// The settings button in the top left corner.
+    void addSettingButton();
 
     GLCoinUI* getCoinUI() const { return coinUI_; }
 

@@ -1,0 +1,8 @@
+#include "Classes/scene/SceneBase/GeminiGameLayer.h"
+
+bool GeminiGameLayer::init() {
+    GameLayerBase::init(true);
+    instance = this;
+    addScoreNode();
+    return true;
+}
