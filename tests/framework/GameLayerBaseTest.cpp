@@ -96,6 +96,18 @@ TEST_F(GameLayerTest, InitBuildsTheFrameOfEveryGame) {
     EXPECT_TRUE(layer->getGameSpeedController()->getPaused());
 }
 
+TEST_F(GameLayerTest, TheRunningInstanceGoesWithItsLayer) {
+    engine::Ref<ProbeLayer> older = ProbeLayer::create();
+    ProbeLayer* newer = start(engine::Scene::create());
+    older.reset();  // a layer that is no longer the running one leaves the instance alone
+    EXPECT_EQ(GameLayerBase::instance, newer);
+    keepScene.reset();
+    keepLayer.reset();
+    harness.run(engine::Scene::create());
+    harness.frames(1);
+    EXPECT_EQ(GameLayerBase::instance, nullptr);
+}
+
 TEST_F(GameLayerTest, ALaterGameOverReplacesThePendingOne) {
     ProbeLayer* layer = start(engine::Scene::create());
     layer->addScoreNode();

@@ -22,6 +22,12 @@ GameType currentGame() {
 
 }  // namespace
 
+GameLayerBase::~GameLayerBase() {
+    if (instance == this) {
+        instance = nullptr;  // nothing may reach a freed layer through it
+    }
+}
+
 bool GameLayerBase::init(bool addBackground) {
     instance = this;
     setContentSize(window());

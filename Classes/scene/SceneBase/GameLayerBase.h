@@ -21,8 +21,10 @@ class GuideLayer;
 
 class GameLayerBase : public BaseLayer {
 public:
-    /// The running game layer: set by init, replaced by the next game layer's init.
+    /// The running game layer: set by init, replaced by the next game layer's init, and null
+    /// once that layer is freed.
     static GameLayerBase* instance;
+    ~GameLayerBase() override;
 
     /// Action tag of the pending end of the round.
     static constexpr int kGameOverTag = 10;
