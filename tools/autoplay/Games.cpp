@@ -48,6 +48,7 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::TrueMan), InputKind::Swipe, 0, trueManHint, 3},
         // Chickens may be out of reach for over ten seconds while the runner keeps clear of bones.
         {toInt(GameType::OrbitHero), InputKind::Tap, 0, orbitHeroHint, 3, "", 60 * 15},
+        {toInt(GameType::TwoRings), InputKind::Tap, 0, twoRingsHint, 3},
     };
     return table;
 }

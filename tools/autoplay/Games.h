@@ -114,5 +114,7 @@ void trueManHint(std::vector<Move>& moves);
 
 /// The spiral's hint: a lap outward over the bone met next, or above the next chicken.
 void orbitHeroHint(std::vector<Move>& moves);
+/// The TwoRings hint: across to the other ring when a ball is about to meet the hero on its own.
+void twoRingsHint(std::vector<Move>& moves);
 
 }  // namespace autoplay
