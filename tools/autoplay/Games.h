@@ -109,6 +109,9 @@ void greedySnakeHint(std::vector<Move>& moves);
 
 /// The FillAll hint: towards the nearest unlit tile, away from the monsters.
 void fillAllHint(std::vector<Move>& moves);
+/// Drive lines that sweep the FillAll hero to and fro over the grid until it meets a monster.
+const char* fillAllEnding();
+
 /// The TrueMan hint: the ways that outlive the monsters' known paths for longest, near the middle.
 void trueManHint(std::vector<Move>& moves);
 
