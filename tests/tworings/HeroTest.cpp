@@ -1,11 +1,12 @@
-// The TwoRings hero on its own: laps, flights through the centre, power and the knock of a
-// death.
+// The TwoRings hero on its own: laps, flights through the centre, power, the knock of a
+// death and the trail that a knocked dot may draw.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <numbers>
 
 #include "Classes/GameApplication.h"
+#include "Classes/scene/TwoRings/TRMotionStreak.h"
 #include "Classes/scene/TwoRings/TRRingsNode.h"
 #include "Classes/scene/TwoRings/TRRoleDot.h"
 #include "engine/core/Director.h"
@@ -101,6 +102,38 @@ TEST(TwoRingsHero, ABlastIsASoftCopyThatSwellsAndGoes) {
     EXPECT_EQ(scene->children().size(), before + 1);
     stage.game.seconds(0.3f);
     EXPECT_EQ(scene->children().size(), before);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TwoRingsHero, AKnockedDotWithoutATrailGoesItsWayAndOneWithATrailDrawsItBehind) {
+    HeroStage stage;
+    stage.hero->runCircle(true);
+    stage.hero->start();
+    stage.game.frames(1);
+    stage.hero->hitByEnemy(0);
+    EXPECT_TRUE(stage.hero->isScheduled("updateForMotion"));
+    EXPECT_EQ(stage.hero->getMotionStreak(), nullptr);
+    engine::Vec2 at = stage.hero->position();
+    stage.game.seconds(1);
+    EXPECT_NEAR(stage.hero->positionX() - at.x, 2000, 1) << "no trail: the knock alone";
+
+    TRRoleDot* other = TRRoleDot::create();
+    stage.hero->parent()->addChild(other);
+    other->initMotionStreak({0, 0, 0});
+    engine::Ref<TRMotionStreak> streak(other->getMotionStreak());
+    ASSERT_TRUE(streak);
+    EXPECT_FALSE(streak->isVisible());
+    other->showHitOut(0, 1, false);
+    stage.game.frames(6);
+    EXPECT_GE(streak->pointCount(), 2u) << "the trail follows, a point per 30 units";
+    stage.game.seconds(1);
+    EXPECT_LE(streak->pointCount(), 1u) << "points fade after 0.1 s once the dot is at rest";
+    other->setDead();
+    EXPECT_EQ(other->getMotionStreak(), nullptr);
+    EXPECT_EQ(streak->parent(), nullptr);
 }
 
 }  // namespace

@@ -43,11 +43,13 @@ const std::vector<GameEntry>& knownGames() {
         {toInt(GameType::NerverDie02), InputKind::Row, 5, nerverDie02Hint, 3},
         {toInt(GameType::CrossRoad), InputKind::Hold, 0, crossRoadHint, 3},
         {toInt(GameType::GreedySnake), InputKind::Swipe, 0, greedySnakeHint, 3},
-        {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 1, "", 60 * 20},
+        // No lack of input ends a round; sweeping the grid meets a monster.
+        {toInt(GameType::FillAll), InputKind::Swipe, 0, fillAllHint, 3, fillAllEnding(), 60 * 40},
         {toInt(GameType::Thief), InputKind::Tap, 0, thiefHint, 3},
         {toInt(GameType::TrueMan), InputKind::Swipe, 0, trueManHint, 3},
         // Chickens may be out of reach for over ten seconds while the runner keeps clear of bones.
         {toInt(GameType::OrbitHero), InputKind::Tap, 0, orbitHeroHint, 3, "", 60 * 15},
+        {toInt(GameType::TwoRings), InputKind::Tap, 0, twoRingsHint, 3},
     };
     return table;
 }

@@ -109,10 +109,15 @@ void greedySnakeHint(std::vector<Move>& moves);
 
 /// The FillAll hint: towards the nearest unlit tile, away from the monsters.
 void fillAllHint(std::vector<Move>& moves);
+/// Drive lines that sweep the FillAll hero to and fro over the grid until it meets a monster.
+const char* fillAllEnding();
+
 /// The TrueMan hint: the ways that outlive the monsters' known paths for longest, near the middle.
 void trueManHint(std::vector<Move>& moves);
 
 /// The spiral's hint: a lap outward over the bone met next, or above the next chicken.
 void orbitHeroHint(std::vector<Move>& moves);
+/// The TwoRings hint: across to the other ring when a ball is about to meet the hero on its own.
+void twoRingsHint(std::vector<Move>& moves);
 
 }  // namespace autoplay

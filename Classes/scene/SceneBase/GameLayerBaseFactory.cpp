@@ -42,6 +42,7 @@
 #include "Classes/scene/SwingRope/SwingRopeGameLayer.h"
 #include "Classes/scene/Thief/ThiefGameLayer.h"
 #include "Classes/scene/TrueMan/TrueManGameLayer.h"
+#include "Classes/scene/TwoRings/TwoRingsGameLayer.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
 #include "Classes/scene/WalkAndRun/WalkAndRunGameLayer.h"
 
@@ -110,6 +111,7 @@ constexpr std::array kLayers{
     LayerRow{GameType::BallDash, build<BallDashGameLayer>},
     LayerRow{GameType::CrossGrids, build<CrossGridsGameLayer>},
     LayerRow{GameType::OrbitHero, []() -> GameLayerBase* { return OrbitHeroGameLayer::create(); }},
+    LayerRow{GameType::TwoRings, build<TwoRingsGameLayer>},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Classes/scene/SceneBase/VKMoveVarBy.h"
+#include "Classes/scene/TwoRings/TwoRingsGameLayer.h"
 #include "engine/actions/Actions.h"
 #include "engine/actions/Ease.h"
 
@@ -14,9 +15,15 @@ constexpr float kEaseRate = 2;
 constexpr float kShrinkTime = 0.1f;
 constexpr float kFadeTime = 0.2f;
 
+constexpr const char* kMotionKey = "updateForMotion";
+
 }  // namespace
 
 void TRBaseDot::setDead() {
+    if (streak_) {
+        streak_->removeFromParent();
+        streak_.reset();
+    }
     removeFromParent();
 }
 
@@ -31,6 +38,8 @@ void TRBaseDot::showHitOut(float angle, float speed, bool remove) {
     } else {
         run(knock);
     }
+    schedule(
+        kMotionKey, [this](float dt) { updateForMotion(dt); }, 0);
 }
 
 void TRBaseDot::extend() {
@@ -58,4 +67,20 @@ void TRBaseDot::runBlastEffect() {
     float s = copy->scale();
     copy->run(
         sequence(spawn(scaleTo(kBlastTime, s * (1 + kBlastGrowth)), fadeOut(kBlastTime)), removeSelf()));
+}
+
+void TRBaseDot::initMotionStreak(Color3B colour) {
+    Node* holder = TwoRingsGameLayer::instance ? static_cast<Node*>(TwoRingsGameLayer::instance) : parent();
+    if (streak_ || !holder) {
+        return;
+    }
+    streak_.reset(TRMotionStreak::create(kStreakFade, kStreakSegment, kStreakStroke, colour));
+    streak_->setVisible(false);
+    holder->addChild(streak_);
+}
+
+void TRBaseDot::updateForMotion(float) {
+    if (streak_ && streak_->parent()) {
+        streak_->follow(streak_->parent()->convertToLocal(worldPosition()));
+    }
 }

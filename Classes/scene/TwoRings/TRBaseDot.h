@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Classes/scene/SceneBase/GLSPrite.h"
+#include "Classes/scene/TwoRings/TRMotionStreak.h"
 
 class TRBaseDot : public GLSPrite {
 public:
@@ -12,8 +13,11 @@ public:
     static constexpr int kRingTag = 2;  // the lap or the flight
     static constexpr float kBlastTime = 0.15f;
     static constexpr float kBlastGrowth = 2.5f;  // of the scale, added
+    static constexpr float kStreakFade = 0.1f;
+    static constexpr float kStreakSegment = 30;
+    static constexpr float kStreakStroke = 96;
 
-    /// Takes the dot out of the game.
+    /// Takes the dot and its trail out of the game.
     virtual void setDead();
     virtual bool getSmallCircle() const { return small_; }
     void setSmallCircle(bool small) { small_ = small; }
@@ -27,7 +31,13 @@ public:
     engine::Sprite* getVagueSprite();
     /// The soft copy swells to three and a half times the size while it fades out.
     void runBlastEffect();
+    /// A hidden trail in the layer, behind the dot; the dots of the game go without one.
+    void initMotionStreak(engine::Color3B colour);
+    /// Brings the trail, if any, to the dot's place.
+    void updateForMotion(float dt);
+    TRMotionStreak* getMotionStreak() const { return streak_.get(); }
 
 protected:
     bool small_ = true;
+    engine::Ref<TRMotionStreak> streak_;  // a child of the layer
 };

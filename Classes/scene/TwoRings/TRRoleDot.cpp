@@ -85,7 +85,8 @@ void TRRoleDot::flyToAnotherRingWithAngle(float angle) {
         "passCenterForShootDelay", [this](float) { passCentre_ = true; }, kPassCentreDelay);
 }
 
-void TRRoleDot::update(float) {
+void TRRoleDot::update(float dt) {
+    updateForMotion(dt);
     if (moving_ || !facing_) {
         return;
     }

@@ -59,6 +59,12 @@ bool TwoRingsGameLayer::init() {
     return true;
 }
 
+TwoRingsGameLayer::~TwoRingsGameLayer() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 void TwoRingsGameLayer::initRingsNode() {
     rings_ = TRRingsNode::create();
     pieces_->addChild(rings_);

@@ -16,8 +16,9 @@ public:
     static TwoRingsGameLayer* create() { return engine::create<TwoRingsGameLayer>(); }
     using GameLayerBase::init;
     bool init();
+    ~TwoRingsGameLayer() override;
 
-    /// The running TwoRings layer.
+    /// The running TwoRings layer, or null.
     static TwoRingsGameLayer* instance;
 
     static constexpr int kDots = 15;
