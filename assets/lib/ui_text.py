@@ -72,6 +72,8 @@ WORDS = {
     "tryagainlater": ("Try again later", "请稍后再试"),
     "selected": ("Selected", "已选择"),
     "select": ("Select", "选择"),
+    "rate": ("Rate", "评分"),
+    "share": ("Share", "分享"),
 }
 
 # The two lines of the play-time notice shown on the Chinese loading screen.

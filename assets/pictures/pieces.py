@@ -232,6 +232,23 @@ def loading_bar():
     return c.svg()
 
 
+def loading_frame():
+    """The loading bar's hollow frame: the bar shows through, 10 in from its sides."""
+    c = Canvas(620, 56, 91)
+    c.add(f'<rect x="3" y="3" width="614" height="50" rx="25" fill="none" stroke="{style.INK}" stroke-width="6"/>',
+          f'<rect x="8" y="8" width="604" height="40" rx="20" fill="{style.INK}" fill-opacity="0.12"/>')
+    return c.svg()
+
+
+def long_frame():
+    """A hollow frame round a row of promoted icons."""
+    c = Canvas(600, 80, 92)
+    c.add(f'<rect x="4" y="4" width="592" height="72" rx="22" fill="none" stroke="{style.INK}" stroke-width="7"/>',
+          f'<rect x="14" y="13" width="572" height="54" rx="15" fill="none" stroke="{lighten(style.INK, 0.6)}" '
+          'stroke-width="3" stroke-dasharray="14 10"/>')
+    return c.svg()
+
+
 def pictures():
     P = Picture
     return [
@@ -257,4 +274,6 @@ def pictures():
         P("gl_smallline.png", 6, 30, solid(6, 30, True), atlas=5, stretch=True),
         P("gl_sketch_circle.png", 600, 600, sketch_circle(), atlas=5),
         P("gl_loading.png", 600, 40, loading_bar(), atlas=5, stretch=True),
+        P("gl_loading_bg.png", 620, 56, loading_frame(), atlas=5),
+        P("logo_long_frame.png", 600, 80, long_frame(), atlas=5),
     ]

@@ -117,6 +117,17 @@ def plate_button(text, lang, fill, ink, tick):
     return c.svg()
 
 
+def reward_plate(text, lang, fill):
+    """A hero's price plate that asks for a rating or a share instead of coins."""
+    c = Canvas(560, 160, 53)
+    sw = style.stroke_for(1.0)
+    c.add(path(rrect_d(12, 18, 540, 132, 66), fill=style.INK, stroke=None, extra='fill-opacity="0.18"'))
+    shaded(c, rrect_d(6, 8, 540, 132, 66, c.rng, 3), fill, darken(fill, 0.86), sw, offset=(0, -10))
+    face = face_of(lang)
+    c.add(word(text, face, 280, 72, fit_size(text, face, 420, 84, 10), WHITE, 10))
+    return c.svg()
+
+
 def language_pictures(lang):
     a = ATLAS[lang]
     pics = [
@@ -137,6 +148,10 @@ def language_pictures(lang):
                 plate_button(text_of("selected", lang), lang, style.SAFE, WHITE, True), atlas=a),
         Picture("av_noselect_btn.png", 476, 136,
                 plate_button(text_of("select", lang), lang, style.REWARD, style.INK, False), atlas=a),
+        Picture("btn_commentforhero.png", 560, 160, reward_plate(text_of("rate", lang), lang, style.PINK),
+                atlas=a),
+        Picture("btn_shareforhero.png", 560, 160, reward_plate(text_of("share", lang), lang, style.SAFE),
+                atlas=a),
     ]
     pics += [Picture(f"av_heroname_{i}.png", 400, 120, hero_name(i, lang), atlas=a)
              for i in range(len(HERO_NAMES))]
