@@ -7,6 +7,7 @@
 #include "Classes/SceneManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/input/EventDispatcher.h"
 #include "tools/drive/Parse.h"
 
 namespace drive {
@@ -58,6 +59,9 @@ Driver::Driver(const Options& options)
 }
 
 Driver::~Driver() {
+    // A finger still down ends now, while the audio and host that the game answers with live.
+    engine::director().events().cutOffTouches();
+    engine::AudioEngine::instance().setBackend(nullptr);
     engine::setLogSink({});
     engine::setKeyValueStore(nullptr);
     engine::setHost(nullptr);
