@@ -79,7 +79,7 @@ void NinjaGameLayer::stoprunners() {
 }
 
 // The row moves back so that the revived hero stands a third into its platform, whose
-// enemies are gone.
+// enemies are gone. The speed ramp carries on where the round left it, at its own pace.
 void NinjaGameLayer::continueGame() {
     GameLayerBase::continueGame();
     getGameSpeedController()->setPaused(false);
@@ -88,5 +88,6 @@ void NinjaGameLayer::continueGame() {
     stickGroup_->setPositionX(stickGroup_->positionX() + NIRole::kX - into);
     tied->disableForAllEnemyies();
     stoprunners();
-    startRun();
+    stickGroup_->startRun();
+    role_->runRun();
 }
