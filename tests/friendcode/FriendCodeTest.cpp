@@ -188,7 +188,10 @@ TEST_F(FriendCodes, DeleteEmptiesTheLastSlotOrOnlyClicks) {
 TEST_F(FriendCodes, TheHundredthCodeClosesTheDialogAndTakesTheButtonAway) {
     std::string filled;
     for (int i = 0; i < FriendCodeManager::kMaxFilledCodes - 1; ++i) {
-        filled += (i ? "," : "") + codeOfAnotherInstallation(1000 + i);
+        if (i) {
+            filled += ',';
+        }
+        filled += codeOfAnotherInstallation(1000 + i);
     }
     std::string last = codeOfAnotherInstallation(5000);
     engine::setKeyValueStore(&log);
