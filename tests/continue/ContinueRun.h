@@ -78,7 +78,8 @@ public:
             std::string line = call.method;
             for (const engine::HostArg& arg : call.args) {
                 if (const int* number = std::get_if<int>(&arg)) {
-                    line += " " + std::to_string(*number);
+                    line += ' ';
+                    line += std::to_string(*number);
                 }
             }
             calls.push_back(line);
