@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <numeric>
 
+#include "Classes/AnimManager.h"
+#include "Classes/DorvinInfoManager.h"
 #include "Classes/GameApplication.h"
 #include "Classes/SceneManager.h"
 #include "Classes/scene/AA/AAAGameLayer.h"
@@ -167,6 +169,11 @@ TEST(AAPlay, AWrongLandingStopsTheDiscAndEndsTheRound) {
     EXPECT_EQ(run.score(), 1);
     EXPECT_EQ(run.played("sound_la_fast.mp3"), 1);
     EXPECT_TRUE(run.layer()->getGamePause());
+    const auto* figure = static_cast<AARoleSprite*>(run.disc()->getRoleHolder()->children()[0]);
+    EXPECT_TRUE(figure->getGlRoleDead());
+    EXPECT_EQ(figure->frame(), AnimManager::getInstance()->getAnimationFrame(
+                                   AnimType::Down, 1, DorvinInfoManager::getInstance()->getCurHeroId()))
+        << "the figure keeps standing where it landed";
     run.tap();
     run.game.seconds(0.9f);
     EXPECT_EQ(run.landed(), 1u) << "taps after the death do nothing";

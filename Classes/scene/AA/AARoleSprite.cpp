@@ -54,7 +54,6 @@ void AARoleSprite::runDead(bool endRound) {
         return;
     }
     setGlRoleDead(true);
-    glShowSpriteFrame(AnimType::FaceDie, 1);
     if (endRound) {
         AAAGameLayer::instance->pauseGame();
         AAAGameLayer::instance->gameOver(kGameOverDelay);
