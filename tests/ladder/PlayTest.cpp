@@ -35,6 +35,8 @@ TEST(LadderAutomatic, TheOnlyHeroFallingEndsTheRoundWithItsScore) {
     ASSERT_TRUE(run.gameOver());
     EXPECT_LE(LARoleSprite::s_vPathDatas.size(), 8u);
     EXPECT_EQ(engine::errorCount(), errors);
+    run.game.frames(2);
+    EXPECT_EQ(LadderGameLayerBase::instance, nullptr) << "the running layer goes with its scene";
 }
 
 TEST(LadderAutomatic, AlongTheGuidedPathTheQueueNeverStops) {

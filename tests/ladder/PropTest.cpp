@@ -8,6 +8,7 @@
 #include "Classes/scene/Ladder/LAPropNodeFactory.h"
 #include "engine/core/Log.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/ui/Label.h"
 #include "tests/ladder/LadderRun.h"
 
 namespace {
@@ -81,6 +82,19 @@ TEST(LadderProps, AnUnknownTypeGivesNoNodeAndTheGameGoesOn) {
     EXPECT_EQ(engine::errorCount(), errors + 1);
     run.followGuidedPath(60);
     EXPECT_TRUE(run.inGame());
+}
+
+// The bridge, which no row receives, shows a faint grey character in a white outline.
+TEST(LadderProps, TheBridgeShowsAFaintOutlinedCharacter) {
+    LadderRun run(GameType::Ladder);
+    LAPropNode* bridge = LAPropNodeFactory::getInstance()->createPropNode(LAPropType::FillNextRow);
+    ASSERT_NE(bridge, nullptr);
+    ASSERT_EQ(bridge->children().size(), 1u);
+    auto* label = dynamic_cast<engine::Label*>(bridge->children()[0]);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), "桥");
+    EXPECT_EQ(label->opacity(), 150);
+    EXPECT_EQ(label->outlineWidth(), 3);
 }
 
 TEST(LadderProps, FillingHolesLeavesEveryCubeOfTheRowsNormal) {

@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numbers>
 #include <set>
 #include <vector>
 
 #include "Classes/scene/Relay/RGBrickSprite.h"
 #include "Classes/scene/Relay/RGBricksManager.h"
 #include "Classes/scene/Relay/RGBricksNode.h"
+#include "Classes/scene/Relay/RGBricksRings.h"
 #include "Classes/scene/Relay/RGRoleSprite.h"
 #include "Classes/scene/Relay/RGUnits.h"
 #include "tests/relay/RelayRun.h"
@@ -78,6 +80,38 @@ TEST(RelayBricks, TheChargeSetsTheJump) {
         EXPECT_NEAR(duration, c.duration, 0.01f);
         EXPECT_NEAR(distance, c.distance, 0.5f);
     }
+}
+
+// The column under a ring or a bow is of that kind's own bricks, centred under the circle, and
+// reaches up to where the circle's lowest slot lies.
+TEST(RelayBricks, TheColumnUnderARingOrABowIsOfItsOwnBricks) {
+    RelayRun run;
+    const float u = relay::unit();
+    auto column = [](engine::Node* obstacle) {
+        for (engine::Node* child : obstacle->children()) {
+            if (auto* heap = dynamic_cast<RGBrickHeap*>(child)) {
+                return heap;
+            }
+        }
+        return static_cast<RGBrickHeap*>(nullptr);
+    };
+    RGBricksCircleTO* ring = RGBricksCircleTO::create();
+    const float b = (relay::sky() - 6 * u) / 2;
+    RGBrickHeap* under = column(ring);
+    ASSERT_NE(under, nullptr);
+    EXPECT_NEAR(under->getSize().width, 0.85f * 2 * std::numbers::pi_v<float> * b / 20, 0.01f);
+    EXPECT_NEAR(under->getSize().height, 5 * u, 0.01f);
+    EXPECT_NEAR(under->positionX() + under->getSize().width / 2, ring->getRing()->positionX(), 0.01f);
+    EXPECT_NEAR(ring->getRing()->positionY() - b - u / 2, under->getSize().height, 0.01f);
+
+    RGBricksBow* bow = RGBricksBow::create();
+    const float r = (relay::sky() - 11 * u) / 2;
+    under = column(bow);
+    ASSERT_NE(under, nullptr);
+    EXPECT_NEAR(under->getSize().width, 0.85f * std::numbers::pi_v<float> * r / 15, 0.01f);
+    EXPECT_NEAR(under->getSize().height, 10 * u, 0.01f);
+    EXPECT_NEAR(bow->getCentre().x, under->getSize().width / 2, 0.01f);
+    EXPECT_NEAR(bow->getCentre().y - r - u / 2, under->getSize().height, 0.01f);
 }
 
 }  // namespace

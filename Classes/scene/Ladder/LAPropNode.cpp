@@ -20,6 +20,7 @@ constexpr float kCircleRadius = 10;
 constexpr float kCircleSpeed = 40;  // units per second along the circle
 constexpr float kTextSize = 50;
 constexpr uint8_t kTextOpacity = 150;
+constexpr int kTextOutline = 3;
 constexpr int kAnimHeroOfNone = -1;
 
 }  // namespace
@@ -46,6 +47,7 @@ void LAPropNode::initText(const std::string& text) {
     Label* label = Label::createWithTTF(text, chinese ? "cn_content.ttf" : "en_content.ttf", kTextSize);
     label->setColor({128, 128, 128});
     label->setOpacity(kTextOpacity);
+    label->enableOutline({255, 255, 255, 255}, kTextOutline);
     addChild(label);
 }
 

@@ -22,6 +22,12 @@ constexpr int kStartColumn = 2;
 
 }  // namespace
 
+LadderGameLayerBase::~LadderGameLayerBase() {
+    if (instance == this) {
+        instance = nullptr;
+    }
+}
+
 bool LadderGameLayerBase::init(bool autoMode) {
     GameLayerBase::init(true);
     autoMode_ = autoMode;

@@ -19,6 +19,7 @@ public:
     static LadderGameLayerBase* create(bool autoMode) {
         return engine::create<LadderGameLayerBase>(autoMode);
     }
+    ~LadderGameLayerBase() override;
     using GameLayerBase::init;
     bool init(bool autoMode) override;
 

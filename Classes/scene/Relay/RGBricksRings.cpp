@@ -34,15 +34,16 @@ bool RGBricksCircleTO::init() {
     const float u = relay::unit();
     const float b = (relay::sky() - 6 * u) / 2;
     const Vec2 centre{u / 2 + b, 5.5f * u + b};
-    auto* column = RGBrickHeap::create({4 * u, u}, 5);
-    column->setPosition(centre.x - 2 * u, 0);
+    const engine::Size brick{kBrickShare * 2 * kPi * b / kSlots, u};
+    // The column is of the ring's bricks, so that the ring's lowest slot would cap it.
+    auto* column = RGBrickHeap::create(brick, 5);
+    column->setPosition(centre.x - brick.width / 2, 0);
     addChild(column);
     ring_ = engine::Node::create();
     ring_->setPosition(centre);
     addChild(ring_);
     addBrickBatchNode(ring_);
     const int empty = int(lrand48() % kSlots);
-    const engine::Size brick{kBrickShare * 2 * kPi * b / kSlots, u};
     for (int slot = 0; slot < kSlots; ++slot) {
         const int fromGap = (slot - empty + kSlots) % (kSlots / 2);
         if (fromGap < kGap) {
@@ -65,10 +66,11 @@ bool RGBricksBow::init() {
     setBricksType(RGBricksType::Bow);
     const float u = relay::unit();
     radius_ = (relay::sky() - 11 * u) / 2;
-    addChild(RGBrickHeap::create({4 * u, u}, 10));
-    centre_ = {2 * u, 10.5f * u + radius_};  // over the column's middle
-    addBrickBatchNode(this);
     const engine::Size brick{kBrickShare * kPi * radius_ / 15, u};
+    // The column is of the bow's bricks, and the bow's lowest slot caps it.
+    addChild(RGBrickHeap::create(brick, 10));
+    centre_ = {brick.width / 2, 10.5f * u + radius_};
+    addBrickBatchNode(this);
     for (int slot = kFirstSlot; slot <= kLastSlot; ++slot) {
         RGBrickSprite* sprite = addBrick(RGBrickSprite::create(brick, RGBrickSprite::pictureFor(slot)));
         slots_.push_back(slot);
