@@ -32,7 +32,7 @@ const char* levelName(LogLevel level) {
 
 }  // namespace
 
-void writeLog(LogLevel level, std::string_view text, std::source_location) {
+void writeLog(LogLevel level, std::string_view text, SourcePlace) {
     LogState& s = state();
     if (level == LogLevel::Debug && !s.debug) return;
     if (level == LogLevel::Error) ++s.errors;
@@ -44,10 +44,10 @@ void writeLog(LogLevel level, std::string_view text, std::source_location) {
     }
 }
 
-bool check(bool condition, std::string_view message, std::source_location where) {
+bool check(bool condition, std::string_view message, SourcePlace where) {
     if (condition) return true;
     std::string line =
-        fmt::format("{} function:{} line:{}", where.file_name(), where.function_name(), where.line());
+        fmt::format("{} function:{} line:{}", where.file, where.function, where.line);
     if (!message.empty()) line += fmt::format(" {}", message);
     writeLog(LogLevel::Error, line, where);
     return false;

@@ -5,7 +5,6 @@
 #include <fmt/format.h>
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -13,15 +12,28 @@ namespace engine {
 
 enum class LogLevel { Debug, Info, Warning, Error };
 
-void writeLog(LogLevel level, std::string_view text, std::source_location where);
+/// Where a line of code is. The compiler's built-ins fill it at the caller when it is a default
+/// argument, as std::source_location would; unlike that, every compiler and tool we use parses it.
+struct SourcePlace {
+    const char* file;
+    const char* function;
+    int line;
+    static constexpr SourcePlace here(const char* file = __builtin_FILE(),
+                                      const char* function = __builtin_FUNCTION(),
+                                      int line = __builtin_LINE()) {
+        return {file, function, line};
+    }
+};
+
+void writeLog(LogLevel level, std::string_view text, SourcePlace where);
 
 /// A format string that also records where it was written.
 template <class... Args>
 struct LogFormat {
     fmt::format_string<Args...> text;
-    std::source_location where;
+    SourcePlace where;
     template <class S>
-    consteval LogFormat(const S& s, std::source_location w = std::source_location::current())
+    consteval LogFormat(const S& s, SourcePlace w = SourcePlace::here())
         : text(s), where(w) {}
 };
 
@@ -45,7 +57,7 @@ void logError(LogFormat<std::type_identity_t<Args>...> f, Args&&... args) {
 /// The game's assertion: when the condition fails, an error line
 /// "FILE function:FUNCTION line:LINE" (plus the message), and execution goes on.
 bool check(bool condition, std::string_view message = {},
-           std::source_location where = std::source_location::current());
+           SourcePlace where = SourcePlace::here());
 
 /// Debug lines are off unless asked for.
 void setDebugLogging(bool on);
