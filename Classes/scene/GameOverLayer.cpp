@@ -104,14 +104,20 @@ void GameOverLayer::initScore() {
 
 void GameOverLayer::showScore() {
     int score = GlobalData::getInstance()->getGameScore(currentGame());
-    int best = recordScore(score);
-    RemarkStar* stars = RemarkStar::create(currentGame(), score);
+    RemarkStar* stars = nullptr;
+    int best = 0;
+    {
+        // The round's record, grade and coins are kept together or not at all.
+        UserDataBatch batch;
+        best = recordScore(score);
+        stars = RemarkStar::create(currentGame(), score);
+        if (stars->getCurRank() > 0) {
+            coinUI_->addCoinsWithAction(kCoinsPerStar * stars->getCurRank(), kCoinCountTime);
+        }
+    }
     stars->setPosition({scoreLabel_->positionX(), scoreLabel_->positionY() + kStarsAbove});
     stars->setScale(kStarScale);
     addChild(stars);
-    if (stars->getCurRank() > 0) {
-        coinUI_->addCoinsWithAction(kCoinsPerStar * stars->getCurRank(), kCoinCountTime);
-    }
     scoreLabel_->setNumber(score);
     size_t length = scoreLabel_->getString().size();
     if (length > 2) {
