@@ -69,6 +69,7 @@ public:
                 return true;
             }
             if (now == 5) {
+                gameOvers += attempt == 0;
                 if (round % 5 == 1 && attempt == 0 && tapPicture("btn_again.png")) {
                     play();  // a second round of the same game
                     continue;
@@ -78,6 +79,7 @@ public:
                 }
                 drive_.send("back\nwait 10");
             } else if (now == 4) {
+                paused += attempt == 0;
                 if (!tapPicture("btn_pause.png")) {
                     drive_.send("wait 60");  // the card or the game's own pause may be in the way
                     continue;
@@ -89,6 +91,8 @@ public:
         }
         return scene() == 3;
     }
+
+    int gameOvers = 0, paused = 0;  // how the rounds ended
 
 private:
     DriveProcess& drive_;
@@ -124,13 +128,13 @@ TEST(Endurance, RoundsOfEveryGameLeaveNodesListenersObserversAndObjectsLevel) {
     // The first round of each game loads its pictures for good, so the counts are compared
     // from the first sample after every game has been played once.
     const Sample* base = nullptr;
+    auto count = [](const Sample& sample, const char* name) { return sample.state.value(name, -1LL); };
     for (const Sample& sample : samples) {
-        const auto& s = sample.state;
-        std::cout << "round " << sample.round << ": nodes " << s["nodes"] << ", listeners " << s["listeners"]
-                  << ", observers " << s["observers"] << ", objects " << s["objects"] << " (pooled "
-                  << s["pooled"] << "), heap " << s["heap"].get<long long>() / 1024 << " KiB, errors "
-                  << s["errors"] << "\n";
-        EXPECT_EQ(s["scene"], 3);
+        std::cout << "round " << sample.round << ": nodes " << count(sample, "nodes") << ", listeners "
+                  << count(sample, "listeners") << ", observers " << count(sample, "observers") << ", objects "
+                  << count(sample, "objects") << " (pooled " << count(sample, "pooled") << "), heap "
+                  << count(sample, "heap") / 1024 << " KiB, errors " << count(sample, "errors") << "\n";
+        EXPECT_EQ(count(sample, "scene"), 3);
         if (sample.round < games) {
             continue;
         }
@@ -138,12 +142,13 @@ TEST(Endurance, RoundsOfEveryGameLeaveNodesListenersObserversAndObjectsLevel) {
             base = &sample;
             continue;
         }
-        const auto& b = base->state;
-        EXPECT_EQ(s["nodes"], b["nodes"]) << "round " << sample.round;
-        EXPECT_EQ(s["listeners"], b["listeners"]) << "round " << sample.round;
-        EXPECT_EQ(s["observers"], b["observers"]) << "round " << sample.round;
-        EXPECT_EQ(s["objects"].get<int>() - s["pooled"].get<int>(), b["objects"].get<int>() - b["pooled"].get<int>())
-            << "round " << sample.round;
+        for (const char* name : {"nodes", "listeners", "observers"}) {
+            EXPECT_EQ(count(sample, name), count(*base, name)) << name << " after round " << sample.round;
+        }
+        EXPECT_EQ(count(sample, "objects") - count(sample, "pooled"), count(*base, "objects") - count(*base, "pooled"))
+            << "objects outside the sprite pool after round " << sample.round;
     }
+    std::cout << rounds << " rounds: " << player.gameOvers << " ended on the game-over screen, " << player.paused
+              << " by the pause dialog\n";
     ASSERT_NE(base, nullptr) << "too few rounds to compare";
 }
