@@ -63,6 +63,21 @@ TEST_F(GameOverTest, ABetterScoreIsANewRecordAndAnEqualOneIsNot) {
     EXPECT_TRUE(shows(equal, "text_best.png"));
 }
 
+TEST_F(GameOverTest, TheRecordTheGradeAndTheCoinsBecomeDurableInOneFlush) {
+    data()->setGameObectValue(kGame, GameObjectType::BestScore, 10);
+    data()->setGameObectValue(kGame, GameObjectType::BestStars, 0);
+    data()->setValue(UserDataType::Coins, 500);
+    GlobalData::getInstance()->refreshGameScore(kGame, 600);
+    int before = store.flushes;
+    add(GameOverLayer::create());
+    game.frames(1);
+    // Stopped at any moment, the next launch finds all three or none.
+    EXPECT_EQ(store.flushes, before + 1);
+    EXPECT_EQ(store.durableInt("GameObjectType_0_0"), 600);
+    EXPECT_EQ(store.durableInt("GameObjectType_0_2"), 4);
+    EXPECT_EQ(store.durableInt("UserDataKey__2_4"), 540);
+}
+
 TEST_F(GameOverTest, TheBestStarCountOnlyGrows) {
     add(RemarkStar::create(kGame, 600));
     EXPECT_EQ(data()->getGameObjectValue(kGame, GameObjectType::BestStars), 4);

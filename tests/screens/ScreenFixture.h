@@ -18,6 +18,7 @@ class DurableStore : public engine::MemoryStore {
 public:
     bool flush() override {
         durable = values();
+        ++flushes;
         return true;
     }
     /// A value as the next launch would read it.
@@ -46,6 +47,7 @@ public:
     }
 
     std::map<std::string, Value, std::less<>> durable;
+    int flushes = 0;
 };
 
 /// A window `width` pixels wide and 1920 high: the canvas is then `width` units wide.
