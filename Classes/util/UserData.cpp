@@ -48,7 +48,7 @@ int batchDepth = 0;  // open UserDataBatch scopes
 /// Makes the writes durable, or leaves them to the batch that is open.
 void commit() {
     if (batchDepth == 0) {
-        commit();
+        store().flush();
     }
 }
 

@@ -1,9 +1,7 @@
 // drive's queries: each prints one line of JSON.
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#else
 #include <malloc.h>
-#endif
+
+#include <cstddef>
 
 #include <variant>
 
@@ -44,6 +42,11 @@ int pooledNodes() {
     }
     return count;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count: its allocator leaves the C library's figures empty.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 /// Bytes of the heap in use: the sanitizer's count under it, else the C library's.
 long long heapBytes() {
