@@ -115,6 +115,9 @@ void GameOverLayer::showScore() {
             coinUI_->addCoinsWithAction(kCoinsPerStar * stars->getCurRank(), kCoinCountTime);
         }
     }
+    // Reported in every case, and outside the batch: the host's side keeps counts of its own.
+    PlatformUtil::getInstance()->reportScore(GameInfoManager::getInstance()->getCurGameInfo().reportNumber,
+                                             score);
     stars->setPosition({scoreLabel_->positionX(), scoreLabel_->positionY() + kStarsAbove});
     stars->setScale(kStarScale);
     addChild(stars);
@@ -152,8 +155,6 @@ int GameOverLayer::recordScore(int score) {
         addChild(record);
         best = score;
     }
-    PlatformUtil::getInstance()->reportScore(GameInfoManager::getInstance()->getCurGameInfo().reportNumber,
-                                             score);
     return best;
 }
 
