@@ -30,13 +30,23 @@ int countNodes(const engine::Node* node) {
     return count;
 }
 
-/// The nodes that the sprite pool keeps for good, its sprites and what hangs from them.
-int pooledNodes() {
+/// A node, its physics body and those of what hangs from it.
+int countObjects(const engine::Node* node) {
+    int count = node->physicsBody() ? 2 : 1;
+    for (const engine::Node* child : node->children()) {
+        count += countObjects(child);
+    }
+    return count;
+}
+
+/// The objects that the sprite pool keeps for good: its sprites, what hangs from them and
+/// their bodies.
+int pooledObjects() {
     int count = 0;
     for (int kind : CacheSpriteManager::getInstance()->kinds()) {
         for (auto& [type, sprites] : CacheSpriteManager::getInstance()->getCacheSpritesWithKind(kind)) {
             for (const auto& sprite : sprites) {
-                count += countNodes(sprite.get());
+                count += countObjects(sprite.get());
             }
         }
     }
@@ -92,7 +102,7 @@ bool Driver::state(const Words&) {
            {"width", director.visibleSize().width},
            {"nodes", scene ? countNodes(scene) : 0},
            {"objects", engine::Object::liveCount()},
-           {"pooled", pooledNodes()},
+           {"pooled", pooledObjects()},
            {"listeners", director.events().listenerCount()},
            {"observers", engine::NotificationCenter::instance().count()},
            {"heap", heapBytes()},

@@ -22,6 +22,13 @@ constexpr int kStartColumn = 2;
 
 }  // namespace
 
+LadderGameLayerBase::~LadderGameLayerBase() {
+    if (instance == this) {
+        instance = nullptr;
+        getPropController()->dropObservers();
+    }
+}
+
 bool LadderGameLayerBase::init(bool autoMode) {
     GameLayerBase::init(true);
     autoMode_ = autoMode;
