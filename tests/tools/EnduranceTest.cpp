@@ -131,9 +131,10 @@ TEST(Endurance, RoundsOfEveryGameLeaveNodesListenersObserversAndObjectsLevel) {
     auto count = [](const Sample& sample, const char* name) { return sample.state.value(name, -1LL); };
     for (const Sample& sample : samples) {
         std::cout << "round " << sample.round << ": nodes " << count(sample, "nodes") << ", listeners "
-                  << count(sample, "listeners") << ", observers " << count(sample, "observers") << ", objects "
-                  << count(sample, "objects") << " (pooled " << count(sample, "pooled") << "), heap "
-                  << count(sample, "heap") / 1024 << " KiB, errors " << count(sample, "errors") << "\n";
+                  << count(sample, "listeners") << ", observers " << count(sample, "observers")
+                  << ", objects " << count(sample, "objects") << " (pooled " << count(sample, "pooled")
+                  << "), heap " << count(sample, "heap") / 1024 << " KiB, errors " << count(sample, "errors")
+                  << "\n";
         EXPECT_EQ(count(sample, "scene"), 3);
         if (sample.round < games) {
             continue;
@@ -145,10 +146,11 @@ TEST(Endurance, RoundsOfEveryGameLeaveNodesListenersObserversAndObjectsLevel) {
         for (const char* name : {"nodes", "listeners", "observers"}) {
             EXPECT_EQ(count(sample, name), count(*base, name)) << name << " after round " << sample.round;
         }
-        EXPECT_EQ(count(sample, "objects") - count(sample, "pooled"), count(*base, "objects") - count(*base, "pooled"))
+        EXPECT_EQ(count(sample, "objects") - count(sample, "pooled"),
+                  count(*base, "objects") - count(*base, "pooled"))
             << "objects outside the sprite pool after round " << sample.round;
     }
-    std::cout << rounds << " rounds: " << player.gameOvers << " ended on the game-over screen, " << player.paused
-              << " by the pause dialog\n";
+    std::cout << rounds << " rounds: " << player.gameOvers << " ended on the game-over screen, "
+              << player.paused << " by the pause dialog\n";
     ASSERT_NE(base, nullptr) << "too few rounds to compare";
 }

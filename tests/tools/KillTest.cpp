@@ -2,7 +2,7 @@
 // the grade and the coins written) and of a hero bought with coins, over one store on disk
 // that lives through all the kills. After each kill the store must open and hold either
 // everything that moment committed or nothing of it. TW_KILLS sets the number of kills (a
-// long run prints its figures).
+// long run prints its figures) and TW_KILL_SEED the chance of where they fall.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -58,10 +58,10 @@ bool ownsHero(const nlohmann::json& store) {
 /// What one moment of play commits, all at once or not at all.
 struct Expected {
     bool purchase = false;
-    int coins = 0;      // before
-    int gain = 0;       // coins after, less before, when it is committed
-    int best = 0;       // the best score when committed
-    int stars = 0;      // the grade when committed
+    int coins = 0;  // before
+    int gain = 0;   // coins after, less before, when it is committed
+    int best = 0;   // the best score when committed
+    int stars = 0;  // the grade when committed
 };
 
 enum class Outcome { Nothing, Whole, Torn };
@@ -129,7 +129,7 @@ TEST(Kill, EveryKillLeavesAStoreThatOpensWithEachMomentWholeOrUndone) {
 
     fs::path folder = root / "store";
     fs::remove_all(folder);
-    std::mt19937 chance(11);
+    std::mt19937 chance(unsigned(envOr("TW_KILL_SEED", 11)));
     int outcomes[3] = {};
     int opened = 0;
     Expected pending;
@@ -156,10 +156,11 @@ TEST(Kill, EveryKillLeavesAStoreThatOpensWithEachMomentWholeOrUndone) {
         // A random frame of the moment's window, then a random instant of the next few frames,
         // which may fall in the middle of writing the store.
         int frames = std::uniform_int_distribution<int>(0, purchase ? kBuyFrames : kGameOverFrames)(chance);
-        drive.query(std::string(purchase ? "tap 540 380\n" : "") + "wait " + std::to_string(frames) + "\nstate");
+        drive.query(std::string(purchase ? "tap 540 380\n" : "") + "wait " + std::to_string(frames) +
+                    "\nstate");
         drive.send("wait 3");
-        std::this_thread::sleep_for(std::chrono::duration<double>(
-            std::uniform_real_distribution<double>(0, kInstant)(chance)));
+        std::this_thread::sleep_for(
+            std::chrono::duration<double>(std::uniform_real_distribution<double>(0, kInstant)(chance)));
         drive.kill();
         killedOnce = true;
     }

@@ -2,7 +2,6 @@
 #include <malloc.h>
 
 #include <cstddef>
-
 #include <variant>
 
 #include "Classes/GlobalData.h"
