@@ -14,7 +14,8 @@
 
 class DriveProcess {
 public:
-    explicit DriveProcess(std::vector<std::string> options) {
+    /// Its error lines go to `errors` (appended), or nowhere.
+    explicit DriveProcess(std::vector<std::string> options, const std::string& errors = "/dev/null") {
         signal(SIGPIPE, SIG_IGN);  // a killed drive must not take the test with it
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
@@ -22,7 +23,7 @@ public:
         if (pid_ == 0) {
             dup2(in[0], 0);
             dup2(out[1], 1);
-            FILE* quiet = freopen("/dev/null", "w", stderr);
+            FILE* quiet = freopen(errors.c_str(), "a", stderr);
             (void)quiet;
             close(in[0]), close(in[1]), close(out[0]), close(out[1]);
             std::string program = TW_BINARY_DIR "/bin/drive";

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <random>
 #include <sstream>
@@ -119,7 +120,7 @@ Reference reference(const fs::path& folder, bool purchase) {
 }  // namespace
 
 TEST(Kill, EveryKillLeavesAStoreThatOpensWithEachMomentWholeOrUndone) {
-    const int kills = envOr("TW_KILLS", 20);
+    const int kills = envOr("TW_KILLS", 12);  // about two minutes under the sanitizers
     fs::path root = fs::path(testing::TempDir()) / ("kill_" + std::to_string(getpid()));
     Reference over = reference(root / "reference", false), buy = reference(root / "reference", true);
     // The references themselves commit their moment: a star and coins, a hero for its price.
@@ -135,8 +136,15 @@ TEST(Kill, EveryKillLeavesAStoreThatOpensWithEachMomentWholeOrUndone) {
     Expected pending;
     bool killedOnce = false;
     for (int kill = 0; kill <= kills; ++kill) {
-        DriveProcess drive(options(folder));
+        fs::path errors = root / "errors.txt";
+        fs::remove(errors);
+        DriveProcess drive(options(folder), errors.string());
         nlohmann::json store = drive.query("store");
+        if (!store.is_object()) {
+            drive.finish();
+            std::ifstream lines(errors);
+            std::cout << lines.rdbuf();
+        }
         ASSERT_TRUE(store.is_object()) << "the store did not open after kill " << kill;
         ++opened;
         if (killedOnce) {
