@@ -104,14 +104,23 @@ void GameOverLayer::initScore() {
 
 void GameOverLayer::showScore() {
     int score = GlobalData::getInstance()->getGameScore(currentGame());
-    int best = recordScore(score);
-    RemarkStar* stars = RemarkStar::create(currentGame(), score);
+    RemarkStar* stars = nullptr;
+    int best = 0;
+    {
+        // The round's record, grade and coins are kept together or not at all.
+        UserDataBatch batch;
+        best = recordScore(score);
+        stars = RemarkStar::create(currentGame(), score);
+        if (stars->getCurRank() > 0) {
+            coinUI_->addCoinsWithAction(kCoinsPerStar * stars->getCurRank(), kCoinCountTime);
+        }
+    }
+    // Reported in every case, and outside the batch: the host's side keeps counts of its own.
+    PlatformUtil::getInstance()->reportScore(GameInfoManager::getInstance()->getCurGameInfo().reportNumber,
+                                             score);
     stars->setPosition({scoreLabel_->positionX(), scoreLabel_->positionY() + kStarsAbove});
     stars->setScale(kStarScale);
     addChild(stars);
-    if (stars->getCurRank() > 0) {
-        coinUI_->addCoinsWithAction(kCoinsPerStar * stars->getCurRank(), kCoinCountTime);
-    }
     scoreLabel_->setNumber(score);
     size_t length = scoreLabel_->getString().size();
     if (length > 2) {
@@ -146,8 +155,6 @@ int GameOverLayer::recordScore(int score) {
         addChild(record);
         best = score;
     }
-    PlatformUtil::getInstance()->reportScore(GameInfoManager::getInstance()->getCurGameInfo().reportNumber,
-                                             score);
     return best;
 }
 

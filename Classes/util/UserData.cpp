@@ -43,6 +43,15 @@ engine::KeyValueStore& store() {
     return engine::keyValueStore();
 }
 
+int batchDepth = 0;  // open UserDataBatch scopes
+
+/// Makes the writes durable, or leaves them to the batch that is open.
+void commit() {
+    if (batchDepth == 0) {
+        store().flush();
+    }
+}
+
 }  // namespace
 
 UserData* UserData::getInstance() {
@@ -61,7 +70,7 @@ int UserData::getValue(UserDataType type) const {
 
 void UserData::setValue(UserDataType type, int value) {
     store().setInt(getmodelByType(type).key, value);
-    store().flush();
+    commit();
 }
 
 void UserData::addValue(UserDataType type, int delta) {
@@ -79,7 +88,7 @@ float UserData::getValueFloat(UserDataType type) const {
 
 void UserData::setValueFloat(UserDataType type, float value) {
     store().setFloat(getmodelByType(type).key, value);
-    store().flush();
+    commit();
 }
 
 void UserData::addValueFloat(UserDataType type, float delta) {
@@ -96,7 +105,7 @@ std::string UserData::getStringValue(UserDataType type) const {
 
 void UserData::setStringValue(UserDataType type, std::string_view value) {
     store().setString(getmodelByType(type).key, value);
-    store().flush();
+    commit();
 }
 
 Model UserData::getGameObjectModel(GameType game, GameObjectType type) const {
@@ -110,7 +119,7 @@ int UserData::getGameObjectValue(GameType game, GameObjectType type) const {
 
 void UserData::setGameObectValue(GameType game, GameObjectType type, int value) {
     store().setInt(getGameObjectModel(game, type).key, value);
-    store().flush();
+    commit();
 }
 
 bool UserData::getHeroUnlocked(int id) const {
@@ -119,5 +128,15 @@ bool UserData::getHeroUnlocked(int id) const {
 
 void UserData::unlockHero(int id) {
     store().setBool(heroKey(id), true);
-    store().flush();
+    commit();
+}
+
+UserDataBatch::UserDataBatch() {
+    ++batchDepth;
+}
+
+UserDataBatch::~UserDataBatch() {
+    if (--batchDepth == 0) {
+        store().flush();
+    }
 }

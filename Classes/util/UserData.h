@@ -1,6 +1,7 @@
 // The player's persistent values: switches, the chosen game and hero, coins, one-time
 // flags, each game's records and the hero unlock flags. Everything lives in the engine's
-// key-value store, and every write is flushed at once.
+// key-value store, and every write is flushed at once, or, inside a UserDataBatch, with
+// the others of that batch.
 #pragma once
 
 #include <string>
@@ -37,4 +38,14 @@ public:
 
 private:
     UserData() = default;
+};
+
+/// The writes made while a batch lives become durable together when the outermost batch
+/// ends: a step of play that changes several values keeps all of them or none.
+class UserDataBatch {
+public:
+    UserDataBatch();
+    ~UserDataBatch();
+    UserDataBatch(const UserDataBatch&) = delete;
+    UserDataBatch& operator=(const UserDataBatch&) = delete;
 };

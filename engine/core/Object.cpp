@@ -1,6 +1,24 @@
 #include "engine/core/Object.h"
 
+#include <atomic>
+
 namespace engine {
+
+namespace {
+std::atomic<int> live{0};  // objects may be made off the main thread, by the loaders
+}  // namespace
+
+Object::Object() {
+    live.fetch_add(1, std::memory_order_relaxed);
+}
+
+Object::~Object() {
+    live.fetch_sub(1, std::memory_order_relaxed);
+}
+
+int Object::liveCount() {
+    return live.load(std::memory_order_relaxed);
+}
 
 void Object::release() {
     if (--references_ == 0) delete this;

@@ -12,7 +12,7 @@ class Object {
 public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
-    virtual ~Object() = default;
+    virtual ~Object();
 
     void retain() { ++references_; }
     /// Drops one reference; the last one deletes the object.
@@ -20,9 +20,11 @@ public:
     /// Hands one reference to the pool, which drops it at the end of the frame.
     Object* autorelease();
     int referenceCount() const { return references_; }
+    /// How many engine objects exist now, for finding objects that are never let go.
+    static int liveCount();
 
 protected:
-    Object() = default;
+    Object();
 
 private:
     int references_ = 1;

@@ -50,6 +50,10 @@ void EventDispatcher::removeAll(Node* node) {
     }
 }
 
+int EventDispatcher::listenerCount() const {
+    return int(std::count_if(owned_.begin(), owned_.end(), [](auto& o) { return !o->dead; }));
+}
+
 bool EventDispatcher::live(const Owned& o) const {
     Scene* running = Director::instance().runningScene();
     return !o.dead && o.node && o.node->isRunning() && running && o.node->scene() == running;

@@ -71,6 +71,8 @@ public:
     void backKey();
     void acceleration(const Acceleration& value);
     int touchesDown() const { return int(active_.size()); }
+    /// Listeners of every kind not yet removed, waiting ones included.
+    int listenerCount() const;
 
 private:
     struct Owned {

@@ -42,4 +42,8 @@ int NotificationCenter::count(const std::string& name) const {
                              [&](auto& o) { return !o->dead && o->name == name; }));
 }
 
+int NotificationCenter::count() const {
+    return int(std::count_if(observers_.begin(), observers_.end(), [](auto& o) { return !o->dead; }));
+}
+
 }  // namespace engine

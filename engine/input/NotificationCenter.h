@@ -22,6 +22,8 @@ public:
     void removeAll(const void* owner);
     void post(const std::string& name, Object* payload = nullptr);
     int count(const std::string& name) const;
+    /// Every observer of every name.
+    int count() const;
 
 private:
     struct Observer {

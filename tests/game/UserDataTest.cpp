@@ -53,6 +53,24 @@ TEST(UserData, ValuesLiveUnderTheirKeysAndEveryWriteFlushes) {
     EXPECT_EQ(testStore().flushes, 6);
 }
 
+TEST(UserData, ABatchFlushesItsWritesOnceWhenTheOutermostEnds) {
+    int before = testStore().flushes;
+    {
+        UserDataBatch outer;
+        data().setGameObectValue(GameType::StickHero, GameObjectType::BestScore, 40);
+        {
+            UserDataBatch inner;
+            data().addValue(UserDataType::Coins, 30);
+            data().unlockHero(2);
+        }
+        EXPECT_EQ(testStore().flushes, before);  // nothing durable half-way
+        EXPECT_EQ(data().getGameObjectValue(GameType::StickHero, GameObjectType::BestScore), 40);
+    }
+    EXPECT_EQ(testStore().flushes, before + 1);
+    data().addValue(UserDataType::Coins, 1);
+    EXPECT_EQ(testStore().flushes, before + 2);  // after the batch, every write flushes again
+}
+
 TEST(UserData, FloatAndTextValuesShareTheKeys) {
     data().setValueFloat(UserDataType::LetterOpened, 1.5f);
     data().addValueFloat(UserDataType::LetterOpened, 1);

@@ -63,6 +63,30 @@ TEST_F(GameOverTest, ABetterScoreIsANewRecordAndAnEqualOneIsNot) {
     EXPECT_TRUE(shows(equal, "text_best.png"));
 }
 
+TEST_F(GameOverTest, TheRecordTheGradeAndTheCoinsBecomeDurableInOneFlush) {
+    data()->setGameObectValue(kGame, GameObjectType::BestScore, 10);
+    data()->setGameObectValue(kGame, GameObjectType::BestStars, 0);
+    data()->setValue(UserDataType::Coins, 500);
+    GlobalData::getInstance()->refreshGameScore(kGame, 600);
+    size_t before = store.history.size();
+    add(GameOverLayer::create());
+    game.frames(1);
+    // Stopped at any moment, the next launch finds all three or none.
+    auto intIn = [](const auto& values, const char* key) {
+        auto found = values.find(key);
+        return found == values.end() ? 0 : std::get<int>(found->second);
+    };
+    for (size_t i = before; i < store.history.size(); ++i) {
+        const auto& flushed = store.history[i];
+        bool record = intIn(flushed, "GameObjectType_0_0") == 600;
+        EXPECT_EQ(intIn(flushed, "GameObjectType_0_2") == 4, record) << "flush " << i;
+        EXPECT_EQ(intIn(flushed, "UserDataKey__2_4") == 540, record) << "flush " << i;
+    }
+    EXPECT_EQ(store.durableInt("GameObjectType_0_0"), 600);
+    EXPECT_EQ(store.durableInt("GameObjectType_0_2"), 4);
+    EXPECT_EQ(store.durableInt("UserDataKey__2_4"), 540);
+}
+
 TEST_F(GameOverTest, TheBestStarCountOnlyGrows) {
     add(RemarkStar::create(kGame, 600));
     EXPECT_EQ(data()->getGameObjectValue(kGame, GameObjectType::BestStars), 4);

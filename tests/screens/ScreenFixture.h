@@ -18,6 +18,7 @@ class DurableStore : public engine::MemoryStore {
 public:
     bool flush() override {
         durable = values();
+        history.push_back(durable);
         return true;
     }
     /// A value as the next launch would read it.
@@ -46,6 +47,7 @@ public:
     }
 
     std::map<std::string, Value, std::less<>> durable;
+    std::vector<std::map<std::string, Value, std::less<>>> history;  // what each flush made durable
 };
 
 /// A window `width` pixels wide and 1920 high: the canvas is then `width` units wide.

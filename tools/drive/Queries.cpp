@@ -1,11 +1,17 @@
 // drive's queries: each prints one line of JSON.
+#include <malloc.h>
+
+#include <cstddef>
 #include <variant>
 
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/CacheSpriteManager.h"
 #include "Classes/scene/SceneBase/GameLayerBase.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
 #include "engine/core/Log.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/NotificationCenter.h"
 #include "engine/io/MemoryStore.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Shown.h"
@@ -21,6 +27,44 @@ int countNodes(const engine::Node* node) {
         count += countNodes(child);
     }
     return count;
+}
+
+/// A node, its physics body and those of what hangs from it.
+int countObjects(const engine::Node* node) {
+    int count = node->physicsBody() ? 2 : 1;
+    for (const engine::Node* child : node->children()) {
+        count += countObjects(child);
+    }
+    return count;
+}
+
+/// The objects that the sprite pool keeps for good: its sprites, what hangs from them and
+/// their bodies.
+int pooledObjects() {
+    int count = 0;
+    for (int kind : CacheSpriteManager::getInstance()->kinds()) {
+        for (auto& [type, sprites] : CacheSpriteManager::getInstance()->getCacheSpritesWithKind(kind)) {
+            for (const auto& sprite : sprites) {
+                count += countObjects(sprite.get());
+            }
+        }
+    }
+    return count;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's own count: its allocator leaves the C library's figures empty.
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#endif
+
+/// Bytes of the heap in use: the sanitizer's count under it, else the C library's.
+long long heapBytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
+#else
+    struct mallinfo2 info = mallinfo2();
+    return static_cast<long long>(info.uordblks + info.hblkhd);
+#endif
 }
 
 /// The running game's score, else the last round's.
@@ -56,6 +100,11 @@ bool Driver::state(const Words&) {
            {"timeScale", director.timeScale()},
            {"width", director.visibleSize().width},
            {"nodes", scene ? countNodes(scene) : 0},
+           {"objects", engine::Object::liveCount()},
+           {"pooled", pooledObjects()},
+           {"listeners", director.events().listenerCount()},
+           {"observers", engine::NotificationCenter::instance().count()},
+           {"heap", heapBytes()},
            {"errors", engine::errorCount()}});
     return true;
 }

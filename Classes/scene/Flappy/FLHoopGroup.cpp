@@ -106,6 +106,12 @@ void FLHoopGroup::checkHoopPosition() {
     }
 }
 
+FLHoopGroup::~FLHoopGroup() {
+    for (const engine::Ref<FLHoopSprite>& hoop : hoops_) {
+        hoop->dropLinkedThornGroup();
+    }
+}
+
 void FLHoopGroup::recycle(FLHoopParentNode* parent) {
     engine::Ref<FLHoopParentNode> keep(parent);
     std::vector<engine::Node*> members(parent->children().begin(), parent->children().end());

@@ -14,6 +14,8 @@ class FLRoleSprite;
 class FLHoopGroup : public engine::Node {
 public:
     static FLHoopGroup* create() { return engine::create<FLHoopGroup>(); }
+    /// The hoops still live stay in the pool for good; their doors go with this layer.
+    ~FLHoopGroup() override;
     /// Makes the first two groups; the third is then picked as the first.
     bool init();
 

@@ -27,6 +27,13 @@ public:
     /// Closes the next pair at least 350 beyond x into this hoop's door.
     void findLinkedThornGroup(float x);
     GLThornGroup* getLinkedThornGroup() const { return door_; }
+    /// Lets go of the door: the pool may keep the hoop long after the door's layer is gone.
+    void dropLinkedThornGroup() { door_.reset(); }
+    /// A dead hoop waits in the pool without a door; it is linked again when reused.
+    void setDead() override {
+        dropLinkedThornGroup();
+        CacheSprite::setDead();
+    }
     /// A coin in the world at the hoop's x and a random height.
     void addCoinSprite();
 

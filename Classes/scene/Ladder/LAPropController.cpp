@@ -47,6 +47,10 @@ void LAPropController::clearData() {
     resetLadderPropState();
 }
 
+void LAPropController::dropObservers() {
+    engine::NotificationCenter::instance().removeAll(this);
+}
+
 LAPropType LAPropController::generateProp(int row, int, bool onPath) {
     if (lockCount_ >= 1 || row < kFirstPropRow) {
         return LAPropType::None;

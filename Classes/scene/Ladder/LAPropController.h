@@ -41,6 +41,8 @@ public:
 
     /// At every game start: the table of the running mode and a clean slate.
     virtual void clearData();
+    /// Stops listening for the row locks of a round that is over.
+    void dropObservers();
     virtual LAPropType generateProp(int row, int column, bool onPath);
     LAPropType getRandProp(int row, bool onPath);
     LAPropType getRandPropWithWeight();

@@ -25,6 +25,7 @@ constexpr int kStartColumn = 2;
 LadderGameLayerBase::~LadderGameLayerBase() {
     if (instance == this) {
         instance = nullptr;
+        getPropController()->dropObservers();
     }
 }
 

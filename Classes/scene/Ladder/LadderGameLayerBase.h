@@ -19,6 +19,7 @@ public:
     static LadderGameLayerBase* create(bool autoMode) {
         return engine::create<LadderGameLayerBase>(autoMode);
     }
+    /// Clears the running layer and the prop controller's row-lock observers of this round.
     ~LadderGameLayerBase() override;
     using GameLayerBase::init;
     bool init(bool autoMode) override;

@@ -44,3 +44,11 @@ CacheSprite* CacheSpriteManager::createCacheSprite(int kind, int type) {
 void CacheSpriteManager::addCacheSpriteToCache(int kind, int type, CacheSprite* sprite) {
     getCacheSpritesWithType(kind, type).emplace_back(sprite);
 }
+
+std::vector<int> CacheSpriteManager::kinds() const {
+    std::vector<int> kinds;
+    for (const auto& [kind, types] : sprites_) {
+        kinds.push_back(kind);
+    }
+    return kinds;
+}

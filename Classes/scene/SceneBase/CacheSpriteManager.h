@@ -23,6 +23,8 @@ public:
     CacheSprite* createCacheSprite(int kind, int type);
     void addCacheSpriteToCache(int kind, int type, CacheSprite* sprite);
 
+    /// The kinds that have sprites in the pool.
+    std::vector<int> kinds() const;
     std::map<int, SpriteList>& getCacheSpritesWithKind(int kind) { return sprites_[kind]; }
     SpriteList& getCacheSpritesWithType(int kind, int type) { return sprites_[kind][type]; }
 
