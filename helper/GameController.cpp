@@ -1,5 +1,7 @@
 #include "helper/GameController.h"
 
+#include <cstdint>
+
 #include "Classes/util/Language.h"
 #include "engine/core/Log.h"
 #include "engine/input/NotificationCenter.h"
@@ -96,7 +98,8 @@ void GameController::gotoBackground() {
 }
 
 void GameController::backToForground() {
-    int away = LogicUtil::getInstance()->getMicroSecond() - backgroundTime_;
+    // Both readings wrap at 32 bits; their difference is taken in the same width.
+    auto away = int32_t(uint32_t(LogicUtil::getInstance()->getMicroSecond()) - uint32_t(backgroundTime_));
     if (commentCount_ > 1 && away > kRatingAwayMs) {
         commentSuccess();
     }

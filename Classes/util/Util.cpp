@@ -7,6 +7,7 @@
 #include <ctime>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/render/SpriteFrame.h"
 #include "engine/scene/Node.h"
@@ -116,9 +117,14 @@ float Util::turnToTimeFloat(long ms) const {
 }
 
 std::string Util::getYesterdayInfo() const {
-    return dateOf(std::time(nullptr) - kSecondsPerDay);
+    std::string day = dateOf(std::time(nullptr) - kSecondsPerDay);
+    engine::logDebug(":yesterday:{}", day);
+    return day;
 }
 
 std::string Util::getCurrentDay() const {
-    return dateOf(std::time(nullptr));
+    getYesterdayInfo();
+    std::string day = dateOf(std::time(nullptr));
+    engine::logDebug(":timeinfo:{}", day);
+    return day;
 }

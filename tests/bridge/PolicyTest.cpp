@@ -2,6 +2,7 @@
 // the network draws, the daily check limit, rating and share detection, and videos.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 #include "engine/core/Random.h"
@@ -191,6 +192,13 @@ TEST_F(Notified, ARatingCountsAfterFiveSecondsAwayAndAShareOnReturn) {
     awayFor(10);
     awayFor(10);  // the purpose is spent
     EXPECT_EQ(posted, (Calls{"EVENT_COMMENT_SUCCESS", "EVENT_SHARED_FORROLE_SUCCESS"}));
+}
+
+TEST_F(Notified, ATimeAwayAcrossTheTurnOfTheMillisecondClockStillCounts) {
+    now = (int64_t(1) << 40) + INT32_MAX - 1000;  // the 32-bit reading turns negative while away
+    GameController::getInstance()->readyForComment();
+    awayFor(6000);
+    EXPECT_EQ(posted, Calls{"EVENT_COMMENT_SUCCESS"});
 }
 
 TEST_F(Notified, OnlyARequestedVideoGrantsAndTheBannerComesBack) {
