@@ -1,11 +1,16 @@
+#include "Classes/MusicManager.h"
 #include "Classes/scene/SceneBase/GLCoinEvents.h"
 #include "Classes/scene/SceneBase/GLCoinUI.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
 #include "Classes/scene/SceneBase/VKLabel.h"
 #include "Classes/util/UserData.h"
 #include "engine/actions/Actions.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/input/NotificationCenter.h"
+#include "engine/ui/Label.h"
 #include "tests/framework/ActionTestFixture.h"
 #include "tests/framework/Pictures.h"
+#include "tests/game/AudioRecorder.h"
 
 namespace {
 
@@ -95,4 +100,43 @@ TEST_F(CoinTest, CounterStopsListeningWhenItGoes) {
     ui->removeFromParent();
     harness.frames(1);
     EXPECT_EQ(engine::NotificationCenter::instance().count(kCoinChangedEvent), 0);
+}
+
+TEST_F(CoinTest, ScoreShowsItsTextAfterTheDigitsAndSoundsOnlyWhenAsked) {
+    AudioRecorder audio;
+    engine::AudioEngine::instance().setBackend(&audio);
+    ScoreNode* score = ScoreNode::create(90);
+    scene->addChild(score);
+    score->setAppendString("m");
+    score->setScore(12);
+    EXPECT_EQ(score->getLabel()->getString(), "12m");
+    score->addScore(3, false);
+    EXPECT_EQ(score->getLabel()->getString(), "15m");
+    EXPECT_TRUE(audio.effects.empty());
+    score->addScore(1, true);
+    EXPECT_EQ(score->getCurrentScore(), 16);
+    ASSERT_EQ(audio.effects.size(), 1u);
+    EXPECT_TRUE(
+        audio.effects.front().ends_with(MusicManager::getInstance()->getEffectFileName(EffectType::Score)));
+    engine::AudioEngine::instance().setBackend(nullptr);
+
+    score->addText("best", ScoreNode::TextType::LeftOfDigits);
+    auto* text = dynamic_cast<engine::Label*>(score->children().back());
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->outlineWidth(), 2);
+    EXPECT_EQ(text->anchor(), engine::Vec2(1, 0.5f));
+    EXPECT_EQ(text->position(), engine::Vec2(-20, 0));
+}
+
+TEST_F(CoinTest, ScoreCountsByItselfUntilItMeetsItsTargetExactly) {
+    ScoreNode* score = ScoreNode::create(90);
+    scene->addChild(score);
+    score->startAutoUpdateScore(1, 2, 5);  // 2, 4, 6, ...: never exactly 5
+    seconds(4.5f);
+    EXPECT_EQ(score->getCurrentScore(), 8);
+    score->refreshScore();
+    score->startAutoUpdateScore(1, 2, 6);
+    seconds(5.5f);
+    EXPECT_EQ(score->getCurrentScore(), 6);
+    EXPECT_EQ(score->getLabel()->getString(), "6");
 }

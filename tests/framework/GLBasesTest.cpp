@@ -91,6 +91,9 @@ TEST_F(GLBasesTest, BodiesTakeTheBitmaskNodesStayDynamicSpritesStatic) {
     EXPECT_EQ(body->contactTestBitmask(), 1u);
     EXPECT_EQ(body->collisionBitmask(), 0u);
     EXPECT_FALSE(body->isGravityEnabled());
+    EXPECT_EQ(body->restitution(), 1);
+    EXPECT_EQ(body->friction(), 0);
+    EXPECT_EQ(body->density(), 1);
     EXPECT_TRUE(body->isDynamic());
     EXPECT_EQ(node->tag(), kCoinTag);
 

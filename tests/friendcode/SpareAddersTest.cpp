@@ -94,6 +94,9 @@ TEST_F(SpareAdders, TheEmptyGameLayerHasTheFrameAndAScore) {
     EXPECT_NE(layer->getGameBackground(), nullptr);
     EXPECT_NE(layer->getGameSpeedController(), nullptr);
     EXPECT_EQ(engine::errorCount(), errors);
+    layer->removeFromParent();
+    game.frames(1);
+    EXPECT_EQ(GeminiGameLayer::instance, nullptr);  // nothing reaches a freed layer through it
 }
 
 }  // namespace

@@ -20,6 +20,10 @@ Size factSize(const engine::Node* node, float factorX, float factorY, bool world
 
 void attach(engine::Node* node, engine::PhysicsBody* body, GLBitmask bitmask, bool dynamic) {
     node->setPhysicsBody(nullptr);
+    // The material of a framework body; bodies only report contacts, so it moves nothing.
+    body->setRestitution(1);
+    body->setFriction(0);
+    body->setDensity(1);
     body->setCategoryBitmask(bitmask.category);
     body->setCollisionBitmask(bitmask.collision);
     body->setContactTestBitmask(bitmask.contactTest);

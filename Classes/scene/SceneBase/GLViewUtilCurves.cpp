@@ -11,8 +11,7 @@ using engine::Vec2;
 
 namespace {
 
-// A stencil clips by its shape and is never shown; the drawing node keeps only shapes that
-// have some alpha, so the stencil white is opaque.
+// A stencil clips by its shape alone and is never shown, so its colour does not matter.
 constexpr engine::Color4F kStencilWhite{1, 1, 1, 1};
 constexpr float kStencilBorder = 2;
 constexpr float kHillBorder = 20;

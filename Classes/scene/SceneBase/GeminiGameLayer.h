@@ -8,6 +8,11 @@ class GeminiGameLayer : public GameLayerBase {
 public:
     static GeminiGameLayer* create() { return engine::create<GeminiGameLayer>(); }
     static inline GeminiGameLayer* instance = nullptr;
+    ~GeminiGameLayer() override {
+        if (instance == this) {
+            instance = nullptr;  // as the base does with its own
+        }
+    }
 
     bool init();
     using GameLayerBase::init;

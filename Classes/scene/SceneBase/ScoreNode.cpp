@@ -9,6 +9,7 @@ namespace {
 const std::string kAutoUpdateKey = "ScoreNode_autoUpdate";
 constexpr float kTextSize = 50;
 constexpr float kTextGap = 20;
+constexpr int kTextOutline = 2;
 
 }  // namespace
 
@@ -63,6 +64,7 @@ void ScoreNode::autoUpdateStep() {
 void ScoreNode::addText(const std::string& text, TextType type) {
     auto* label = engine::Label::createWithTTF(text, "en_content.ttf", kTextSize);
     label->setColor({255, 255, 255});
+    label->enableOutline({255, 255, 255, 255}, kTextOutline);
     if (type == TextType::LeftOfDigits) {
         label->setAnchor({1, 0.5f});
         label->setPosition(-kTextGap, 0);
