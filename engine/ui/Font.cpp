@@ -155,10 +155,12 @@ std::vector<std::string> tokens(const std::string& text) {
 
 std::vector<std::string> wrapText(const std::string& text, int limit, const Font& font) {
     std::vector<std::string> lines(1);
+    bool wrapped = false;  // the current line began at a wrap, not at a break of the text
     for (const std::string& token : tokens(text)) {
         std::string& line = lines.back();
         if (token == "\n") {
             lines.emplace_back();
+            wrapped = false;
         } else if (limit > 0 && !line.empty() && font.width(line + token) > limit) {
             if (token == " ") {
                 lines.emplace_back();
@@ -166,7 +168,9 @@ std::vector<std::string> wrapText(const std::string& text, int limit, const Font
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 lines.push_back(token);
             }
-        } else if (!(token == " " && line.empty() && lines.size() > 1)) {
+            wrapped = true;
+        } else if (!(token == " " && line.empty() && wrapped)) {
+            // A wrapped line starts at its first word; a line after a break keeps its indent.
             line += token;
         }
     }
