@@ -86,6 +86,13 @@ void LoadingScene::loadingDelay(float) {
 }
 
 void LoadingScene::loadStep(int step) {
+    // The first ten atlases keep half their size on the device; the last atlas and every
+    // picture after it keep their full colour depth for the rest of the run.
+    if (step == 1) {
+        engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA4444);
+    } else if (step == kLastAtlasStep) {
+        engine::Texture::setDefaultPixelFormat(engine::PixelFormat::RGBA8888);
+    }
     if (step <= kLastAtlasStep) {
         int atlas = atlasOfStep(step, deviceLanguage());
         engine::SpriteFrameCache::instance().loadAtlas(std::to_string(atlas) + ".plist");

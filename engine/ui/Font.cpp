@@ -76,6 +76,15 @@ int Font::lineHeight() const {
     return TTF_FontLineSkip(impl_->font);
 }
 
+int Font::glyphHeight() const {
+    return TTF_FontHeight(impl_->font);
+}
+
+int Font::textHeight(int count, int lineSkip) const {
+    if (count <= 0) return 0;
+    return lineSkip * (count - 1) + std::max(lineSkip, glyphHeight());
+}
+
 namespace {
 
 // Copies a line's coverage into the image as premultiplied white.
@@ -102,7 +111,8 @@ void blit(SDL_Surface* glyphs, Image& image, int left, int top) {
 Image Font::render(const std::vector<std::string>& lines, int width, int align, int margin, int outline,
                    int lineSkip) const {
     int skip = lineSkip > 0 ? lineSkip : lineHeight();
-    Image image{std::max(1, width + 2 * margin), std::max(1, skip * int(lines.size()) + 2 * margin), {}};
+    Image image{
+        std::max(1, width + 2 * margin), std::max(1, textHeight(int(lines.size()), skip) + 2 * margin), {}};
     image.pixels.assign(size_t(image.width) * image.height * 4, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (lines[i].empty()) continue;
@@ -155,10 +165,12 @@ std::vector<std::string> tokens(const std::string& text) {
 
 std::vector<std::string> wrapText(const std::string& text, int limit, const Font& font) {
     std::vector<std::string> lines(1);
+    bool wrapped = false;  // the current line began at a wrap, not at a break of the text
     for (const std::string& token : tokens(text)) {
         std::string& line = lines.back();
         if (token == "\n") {
             lines.emplace_back();
+            wrapped = false;
         } else if (limit > 0 && !line.empty() && font.width(line + token) > limit) {
             if (token == " ") {
                 lines.emplace_back();
@@ -166,7 +178,9 @@ std::vector<std::string> wrapText(const std::string& text, int limit, const Font
                 while (!line.empty() && line.back() == ' ') line.pop_back();
                 lines.push_back(token);
             }
-        } else if (!(token == " " && line.empty() && lines.size() > 1)) {
+            wrapped = true;
+        } else if (!(token == " " && line.empty() && wrapped)) {
+            // A wrapped line starts at its first word; a line after a break keeps its indent.
             line += token;
         }
     }

@@ -18,9 +18,15 @@ public:
 
     int width(const std::string& line) const;
     int lineHeight() const;
+    /// The height of one rendered line of glyphs, from the highest ascender to the lowest
+    /// descender: taller than a line skip that was set smaller than the font.
+    int glyphHeight() const;
+    /// The height of `count` lines `lineSkip` pixels apart, the last one's glyphs whole.
+    int textHeight(int count, int lineSkip) const;
     /// White text on transparent, premultiplied, with `margin` clear pixels on every side;
     /// with an outline width, the glyphs' outline of that width instead of the glyphs. Lines
-    /// are `lineSkip` pixels apart, or the font's own line height when it is 0.
+    /// are `lineSkip` pixels apart, or the font's own line height when it is 0; the image is
+    /// `textHeight` high (plus the margins).
     Image render(const std::vector<std::string>& lines, int width, int align, int margin = 0, int outline = 0,
                  int lineSkip = 0) const;
 

@@ -91,6 +91,7 @@ void Label::layoutTrueType() {
     outlineTexture_.reset();
     renderedScale_ = 0;
     textWidth_ = 0;
+    overhang_ = 0;
     if (!font) {
         lines_ = {text_};
         setContentSize(Size(0, size_));
@@ -121,8 +122,12 @@ void Label::renderTextures() {
     int skip = lineHeight_ > 0 ? std::max(1, int(std::lround(lineHeight_ * scale))) : font->lineHeight();
     auto picture = [&](int stroke) {
         if (display->needsPixels()) return font->render(lines_, width, int(align_), outline, stroke, skip);
-        return Image{width + 2 * outline, skip * int(lines_.size()) + 2 * outline, {}};
+        return Image{width + 2 * outline, font->textHeight(int(lines_.size()), skip) + 2 * outline, {}};
     };
+    // Lines set closer than the font's own height leave the last line's descenders below
+    // the label's box; they are drawn there rather than cut off.
+    int lines = int(lines_.size());
+    overhang_ = float(std::max(0, font->textHeight(lines, skip) - skip * lines)) / scale;
     texture_ = engine::create<Texture>(display, picture(0), std::string{}, PixelFormat::RGBA8888);
     if (outline > 0)
         outlineTexture_ =
@@ -154,7 +159,10 @@ void Label::draw(Renderer& renderer, const Affine& world) {
 
 void Label::drawPicture(Renderer& renderer, const Affine& world, Texture* texture, uint32_t rgba) {
     static const Vec2 kUv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
-    renderer.rect(world, contentSize(), kUv, texture->id(), rgba);
+    if (overhang_ <= 0) return renderer.rect(world, contentSize(), kUv, texture->id(), rgba);
+    Affine lowered = world * Affine{1, 0, 0, 1, 0, -overhang_};
+    Size size = contentSize();
+    renderer.rect(lowered, Size(size.width, size.height + overhang_), kUv, texture->id(), rgba);
 }
 
 void Label::drawCharMap(Renderer& renderer, const Affine& world) {

@@ -70,7 +70,9 @@ private:
     Color4B outlineColour_;
     int outline_ = 0, textWidth_ = 0;
     float lineHeight_ = 0;
-    float renderedScale_ = 0;  // window pixels per unit that the textures were drawn for
+    float renderedScale_ = 0;
+    float overhang_ = 0;  // units of the last line's glyphs below the box  // window pixels per unit that the
+                          // textures were drawn for
 };
 
 }  // namespace engine

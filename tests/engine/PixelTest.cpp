@@ -173,6 +173,25 @@ TEST_F(Pixels, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
     }
 }
 
+TEST_F(Pixels, LinesSetCloserThanTheFontDrawTheLastLinesDescendersBelowTheBox) {
+    Label* label = Label::createWithSystemFont("y\ny", "", 120);
+    if (label->contentSize().height == 0) GTEST_SKIP() << "no system font";
+    label->setColor({0, 0, 255});
+    label->setLineHeight(60);
+    label->setAnchor({0.5f, 0});
+    label->setPosition(100, 150);  // the box's lower edge at y 150
+    scene->addChild(label);
+    EXPECT_EQ(label->contentSize().height, 120);
+    Image image = h.screenshot();
+    int below = 0;
+    for (int x = 40; x < 160; x += 2) {
+        for (int y = 100; y < 148; y += 2) {
+            below += at(image, float(x), float(y)).b > 150;
+        }
+    }
+    EXPECT_GT(below, 0);
+}
+
 TEST_F(Pixels, ARenderTextureShowsWhatWasDrawnUprightAndReadsBackTopRowFirst) {
     auto* picture = RenderTexture::create(20, 20);
     Ref<Node> content = LayerColor::create({255, 0, 0, 255}, 20, 10);

@@ -10,6 +10,7 @@
 #include "engine/scene/NineSliceSprite.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Font.h"
 #include "engine/ui/Menu.h"
 #include "engine/ui/ScrollView.h"
 #include "tests/support/Harness.h"
@@ -168,6 +169,16 @@ TEST_F(Ui, AScrollViewDragsCoastsBouncesBackAndSharesTheTouch) {
     h.frames(120);
     EXPECT_LT(view->contentOffset().y, -50);  // coasted on
     EXPECT_GE(view->contentOffset().y, -800);
+}
+
+TEST_F(Ui, ALineAfterABreakKeepsItsIndentWhileAWrappedLineStartsAtItsWord) {
+    Font* font = Font::system(30);
+    if (!font) GTEST_SKIP() << "no system font";
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(wrapText("Dear friend:\n\n   hello", 0, *font), (Lines{"Dear friend:", "", "   hello"}));
+    int limit = font->width("aaaa");
+    EXPECT_EQ(wrapText("aaaa bbbb", limit, *font), (Lines{"aaaa", "bbbb"}));
+    EXPECT_EQ(wrapText("aaaa bbbb\n cc", limit, *font), (Lines{"aaaa", "bbbb", " cc"}));
 }
 
 }  // namespace

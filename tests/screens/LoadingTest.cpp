@@ -35,6 +35,21 @@ TEST_F(LoadingTest, LoadsInSixteenStepsTwoFramesApartThenAsksForTheFirstPage) {
     EXPECT_EQ(SceneManager::getInstance()->getSceneType(), SceneType::FirstPage);
 }
 
+TEST_F(LoadingTest, TheFirstTenAtlasesKeepHalfTheirColourDepthAndEverythingAfterThemAll) {
+    add(LoadingScene::create());
+    game.seconds(0.2f + 2 * LoadingScene::kStepCount / 60.0f);
+    auto formatOf = [](const std::string& file) {
+        engine::Texture* texture = engine::TextureCache::instance().load(file);
+        return texture ? texture->format() : engine::PixelFormat::RGBA8888;
+    };
+    for (const char* atlas : {"1.pvr.ccz", "6.pvr.ccz", "8.pvr.ccz", "11.pvr.ccz"}) {
+        EXPECT_EQ(formatOf(atlas), engine::PixelFormat::RGBA4444) << atlas;
+    }
+    EXPECT_EQ(formatOf("12.pvr.ccz"), engine::PixelFormat::RGBA8888);
+    EXPECT_EQ(formatOf("mail_text.png"), engine::PixelFormat::RGBA8888);
+    EXPECT_EQ(engine::Texture::defaultPixelFormat(), engine::PixelFormat::RGBA8888);
+}
+
 class ChineseLoadingTest : public ScreenTest {
 protected:
     ChineseLoadingTest() : ScreenTest(wideOptions(1080, engine::Language::Chinese)) {}

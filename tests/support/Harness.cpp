@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Animation.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Scene.h"
 #include "tests/support/Shown.h"
 
@@ -32,6 +33,7 @@ Harness::~Harness() {
     AnimationCache::instance().clear();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
+    Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
     AutoreleasePool::current().drain();
     d.setDisplay(nullptr);
     AudioEngine::instance().setBackend(nullptr);
