@@ -48,7 +48,7 @@ def slab():
     clip = c.clip(body)
     inside = [path(body, fill=style.EARTH, stroke=None)]
     # Strata: level strokes across the whole slab, a little darker than the earth.
-    for y in (150, 330, 470, 640, 820, 960, 1110):
+    for y in (230, 560, 790, 1080):
         inside.append(f'<rect x="0" y="{y}" width="120" height="4" fill="{darken(style.EARTH, 0.86)}"/>')
     # The soft shade along the right end and the bottom.
     inside.append(f'<rect x="90" y="0" width="30" height="1240" fill="{darken(style.EARTH, 0.9)}"/>')
