@@ -1,31 +1,39 @@
-"""The queue game's home tile: a line of candle heroes walking over a faint grid, the leader
-turning up towards the one who waits alone a few cells on. The game itself draws only the
-heroes' own poses."""
+"""The queue game's home tile: a line of candle heroes walking over a chequered grid, the
+leader turning towards the one who waits alone a few cells on. The game itself draws only
+the heroes' own poses over its grid lines."""
 
 from lib import style
 from lib.heroes import HEROES
 from lib.picture import Picture
 from lib.rig import figure
-from lib.ui_draw import Canvas, ellipse_pts, path, rrect_d, smooth_d
+from lib.ui_draw import Canvas, darken, ellipse_pts, lighten, path, rrect_d, smooth_d
 from pictures.heroes import compact
 
 TILE_ATLAS = 1
-CELL = 56
+CELL = 72
+GRID_X, GRID_Y = -16, 30   # the top left corner of cell (0, 0)
 FRAME_W, FRAME_H = 220, 240
 
 
-def _grid(x0, y0, x1, y1):
-    """Thin ink lines on the cell edges, as faint as the game's."""
+def _grid(x0, y0, x1, y1, fill):
+    """Chequered cells with ink lines on their edges, like the game's grid but bolder."""
+    parts = []
+    for row in range(6):
+        for col in range(6):
+            if (row + col) % 2:
+                parts.append(f'<rect x="{GRID_X + CELL * col}" y="{GRID_Y + CELL * row}" width="{CELL}" '
+                             f'height="{CELL}" fill="{darken(fill, 0.94)}"/>')
     lines = []
-    x = x0
+    x = GRID_X
     while x <= x1:
         lines.append(f"M{x},{y0} L{x},{y1}")
         x += CELL
-    y = y0
+    y = GRID_Y
     while y <= y1:
         lines.append(f"M{x0},{y} L{x1},{y}")
         y += CELL
-    return path(" ".join(lines), width=2.5, extra='stroke-opacity="0.18"')
+    parts.append(path(" ".join(lines), width=3, extra='stroke-opacity="0.22"'))
+    return "".join(parts)
 
 
 def _hero_at(cx, cy, height, pose, mirror=False):
@@ -38,26 +46,27 @@ def _hero_at(cx, cy, height, pose, mirror=False):
 
 
 def _cell(col, row):
-    return 32 + CELL * col, 66 + CELL * row
+    return GRID_X + CELL * col + CELL / 2, GRID_Y + CELL * row + CELL / 2
 
 
 def tile():
     c = Canvas(400, 400, 290)
     card = rrect_d(8, 38, 384, 354, 40)
     clip = c.clip(card)
-    inner = [path(card, fill=style.PAPER, stroke=None), f'<g {clip}>', _grid(4, 38, 396, 396)]
-    # The queue comes in from the right along row 4, then turns up column 2 behind its leader.
-    body = [(6, 4), (5, 4), (4, 4), (3, 4), (2, 4)]
+    ground = lighten(style.PURPLE, 0.6)
+    inner = [path(card, fill=ground, stroke=None), f'<g {clip}>', _grid(4, 38, 396, 396, ground)]
+    # The queue comes in from the right along row 3, then turns up column 1 behind its leader,
+    # who turns right towards the one who waits.
     side = compact(view="right", feet=((-12, 0), (14, 0)), flame=-8)
-    for col, row in body:
-        inner.append(_hero_at(*_cell(col, row), 50, side, mirror=True))
-    inner.append(_hero_at(*_cell(2, 3), 50, compact(view="back")))
-    inner.append(_hero_at(*_cell(2, 2), 68, compact(view="back")))
+    for col in (5, 4, 3, 2, 1):
+        inner.append(_hero_at(*_cell(col, 3), 62, side, mirror=True))
+    inner.append(_hero_at(*_cell(1, 2), 62, compact(view="back")))
+    inner.append(_hero_at(*_cell(1, 1), 86, side))
     # The one who waits stands on a yellow glow: joining the queue is the reward.
     fx, fy = _cell(4, 1)
-    inner.append(path(smooth_d(ellipse_pts(fx, fy + 4, 26, 26, 16)), fill=style.REWARD, stroke=None,
-                      extra='fill-opacity="0.55"'))
-    inner.append(_hero_at(fx, fy, 44, compact()))
+    inner.append(path(smooth_d(ellipse_pts(fx, fy + 6, 32, 30, 16)), fill=style.REWARD, width=4,
+                      extra='fill-opacity="0.8"'))
+    inner.append(_hero_at(fx, fy, 58, compact()))
     inner.append("</g>")
     c.add(*inner, path(card, fill="none", width=7))
     return c.svg()

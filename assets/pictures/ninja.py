@@ -37,18 +37,52 @@ def _ninja(colour, frame):
 
 
 def slab():
-    """120 x 1240: a plain stone slab, nine-slice with a 40 border."""
+    """120 x 1240: an earth slab, nine-slice with a 40 border.
+
+    The top border is the teal walking band under an ink outline; the left border carries
+    the hatching and the right one the shade, so both ends of a slab show them however wide
+    it is stretched. The middle holds only level strata, which survive any stretch.
+    """
     c = Canvas(120, 1240, 321)
-    c.add(path(rrect_d(3, 3, 114, 1234, 16), fill=STONE, stroke=None))
-    c.add(f'<rect x="12" y="10" width="96" height="14" fill="{lighten(STONE, 0.5)}"/>')
-    c.add(f'<rect x="92" y="30" width="16" height="1190" fill="{darken(STONE, 0.9)}"/>')
-    c.add(path(rrect_d(3, 3, 114, 1234, 16), fill="none", width=6))
+    body = rrect_d(3, 3, 114, 1234, 16)
+    clip = c.clip(body)
+    inside = [path(body, fill=style.EARTH, stroke=None)]
+    # Strata: level strokes across the whole slab, a little darker than the earth.
+    for y in (230, 560, 790, 1080):
+        inside.append(f'<rect x="0" y="{y}" width="120" height="4" fill="{darken(style.EARTH, 0.86)}"/>')
+    # The soft shade along the right end and the bottom.
+    inside.append(f'<rect x="90" y="0" width="30" height="1240" fill="{darken(style.EARTH, 0.9)}"/>')
+    inside.append(f'<rect x="0" y="1206" width="120" height="34" fill="{darken(style.EARTH, 0.9)}"/>')
+    # Hatching on the left end, ticks and pebbles kept inside the border.
+    ticks = [[(10, y + 14), (26, y)] for y in range(80, 1190, 46)]
+    inside.append(strokes(ticks, 3, opacity=0.28))
+    for y in range(110, 1180, 190):
+        inside.append(path(rrect_d(100, y, 10, 7, 3.5), fill=darken(style.EARTH, 0.75), stroke=None))
+    # The walking band: teal with a highlight and a shaded lower edge, ruled off in ink.
+    inside.append(f'<rect x="0" y="0" width="120" height="34" fill="{style.SAFE}"/>')
+    inside.append(f'<rect x="0" y="9" width="120" height="5" fill="{lighten(style.SAFE, 0.45)}"/>')
+    inside.append(f'<rect x="0" y="26" width="120" height="8" fill="{darken(style.SAFE, 0.86)}"/>')
+    inside.append(f'<rect x="0" y="34" width="120" height="3" fill="{style.INK}"/>')
+    c.add(f'<g {clip}>', *inside, "</g>")
+    c.add(path(body, fill="none", width=6))
     return c.svg()
 
 
 def _slab(c, x, top, w, bottom=400):
-    c.add(path(rrect_d(x, top, w, bottom - top + 20, 10), fill=STONE, width=5))
-    c.add(f'<rect x="{f(x + 8)}" y="{f(top + 6)}" width="{f(w - 16)}" height="7" fill="{lighten(STONE, 0.5)}"/>')
+    """A platform on the tile, drawn like "th_ground.png" at the tile's scale."""
+    h = bottom - top + 20
+    body = rrect_d(x, top, w, h, 10)
+    clip = c.clip(body)
+    c.add(f'<g {clip}>', path(body, fill=style.EARTH, stroke=None),
+          f'<rect x="{f(x + w - 16)}" y="{f(top)}" width="16" height="{f(h)}" fill="{darken(style.EARTH, 0.9)}"/>',
+          f'<rect x="{f(x)}" y="{f(top + 60)}" width="{f(w)}" height="3" fill="{darken(style.EARTH, 0.86)}"/>',
+          strokes([[(x + 8, y + 8), (x + 17, y)] for y in range(int(top) + 30, int(bottom), 26)], 2.5,
+                  opacity=0.28),
+          f'<rect x="{f(x)}" y="{f(top)}" width="{f(w)}" height="18" fill="{style.SAFE}"/>',
+          f'<rect x="{f(x)}" y="{f(top + 5)}" width="{f(w)}" height="3" fill="{lighten(style.SAFE, 0.45)}"/>',
+          f'<rect x="{f(x)}" y="{f(top + 14)}" width="{f(w)}" height="4" fill="{darken(style.SAFE, 0.86)}"/>',
+          f'<rect x="{f(x)}" y="{f(top + 18)}" width="{f(w)}" height="2.5" fill="{style.INK}"/>',
+          "</g>", path(body, fill="none", width=5))
 
 
 def _runner(body, at, scale, flip=False):
@@ -78,6 +112,6 @@ def tile():
 
 def pictures():
     return [
-        Picture("th_ground.png", 120, 1240, slab(), atlas=ATLAS),
+        Picture("th_ground.png", 120, 1240, slab(), atlas=ATLAS, stretch=True),
         Picture("logo_ni.png", 400, 400, tile(), atlas=TILE_ATLAS),
     ]

@@ -1,21 +1,32 @@
-"""The Thief game's home tile. Its floors and ceilings are the stone slab "th_ground.png"
-drawn with the colour game's pictures, and the tile draws its stages in the same stone.
+"""The Thief game's home tile. Its floors and ceilings are the earth slab "th_ground.png"
+drawn with the colour game's pictures, and the tile draws its stages in the same earth.
 """
 
 from lib import style
 from lib.heroes import HEROES
 from lib.picture import Picture
 from lib.rig import Pose, figure
-from lib.ui_draw import Canvas, lighten, path, rrect_d
+from lib.ui_draw import Canvas, darken, f, lighten, path, rrect_d, strokes
 
 TILE_ATLAS = 1
-STONE = "#cfc6b4"  # the stone of "th_ground.png"
 
 
 def _slab_svg(c, x, y, w, h, sw):
-    """A stage's slab at (x, y) of w x h, in the stone of "th_ground.png"."""
-    c.add(path(rrect_d(x, y, w, h, 10), fill=STONE, width=sw))
-    c.add(f'<rect x="{x + 8}" y="{y + 6}" width="{w - 16}" height="7" fill="{lighten(STONE, 0.5)}"/>')
+    """A stage's slab at (x, y) of w x h, drawn like "th_ground.png": earth under a teal band."""
+    body = rrect_d(x, y, w, h, 10)
+    clip = c.clip(body)
+    c.add(f'<g {clip}>', path(body, fill=style.EARTH, stroke=None),
+          f'<rect x="{f(x + w - 16)}" y="{f(y)}" width="16" height="{f(h)}" fill="{darken(style.EARTH, 0.9)}"/>',
+          f'<rect x="{f(x)}" y="{f(y + h - 14)}" width="{f(w)}" height="14" fill="{darken(style.EARTH, 0.9)}"/>',
+          f'<rect x="{f(x)}" y="{f(y + 70)}" width="{f(w)}" height="3" fill="{darken(style.EARTH, 0.86)}"/>',
+          f'<rect x="{f(x)}" y="{f(y + h - 70)}" width="{f(w)}" height="3" fill="{darken(style.EARTH, 0.86)}"/>',
+          strokes([[(x + 8, k + 8), (x + 17, k)] for k in range(int(y) + 30, int(y + h) - 20, 26)], 2.5,
+                  opacity=0.28),
+          f'<rect x="{f(x)}" y="{f(y)}" width="{f(w)}" height="18" fill="{style.SAFE}"/>',
+          f'<rect x="{f(x)}" y="{f(y + 5)}" width="{f(w)}" height="3" fill="{lighten(style.SAFE, 0.45)}"/>',
+          f'<rect x="{f(x)}" y="{f(y + 14)}" width="{f(w)}" height="4" fill="{darken(style.SAFE, 0.86)}"/>',
+          f'<rect x="{f(x)}" y="{f(y + 18)}" width="{f(w)}" height="2.5" fill="{style.INK}"/>',
+          "</g>", path(body, fill="none", width=sw))
 
 
 def tile():
