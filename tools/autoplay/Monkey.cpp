@@ -75,7 +75,8 @@ private:
     int tapAt(std::string& out, float x, float y) {
         for (int finger = 0; finger < kFingers; ++finger) {
             if (!down_[size_t(finger)]) {
-                out += fmt::format("down {:g} {:g} {}\nwait 2\nup {:g} {:g} {}\n", x, y, finger, x, y, finger);
+                out +=
+                    fmt::format("down {:g} {:g} {}\nwait 2\nup {:g} {:g} {}\n", x, y, finger, x, y, finger);
                 return 2;
             }
         }
