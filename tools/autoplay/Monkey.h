@@ -3,9 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace autoplay {
 
+/// Every GameType that the monkey changes to.
+std::vector<int> monkeyGames();
+/// `width` x `height`: the window in pixels.
 std::string monkeyScript(int frames, long seed, float width, float height);
 
 }  // namespace autoplay

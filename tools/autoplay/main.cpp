@@ -1,5 +1,6 @@
 // autoplay TYPE [--stars N] [--seed N] [--size WxH]: prints a drive script that wins N stars.
 // autoplay --monkey FRAMES [--seed N]: prints a script of random input.
+// autoplay --monkey-games: prints every GameType that the monkey changes to.
 // autoplay TYPE --score [--stars N]: prints the score that N stars need.
 // autoplay --list: prints "TYPE STARS" for every game that the tests must win.
 #include <CLI/CLI.hpp>
@@ -40,7 +41,7 @@ int starScore(int type, int stars) {
 int main(int argc, char** argv) {
     CLI::App app("autoplay: finds a drive script that wins a game");
     int type = -1, stars = 3, monkey = 0;
-    bool scoreOnly = false, list = false;
+    bool scoreOnly = false, list = false, monkeyGames = false;
     autoplay::SessionOptions options;
     std::string size = "540x960";
     app.add_option("TYPE", type, "GameType");
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
     app.add_option("--seed", options.seed, "seed of chance (1)");
     app.add_option("--size", size, "window size in pixels (540x960)");
     app.add_option("--monkey", monkey, "print this many frames of random input instead");
+    app.add_flag("--monkey-games", monkeyGames, "print the games that the monkey changes to");
     app.add_flag("--score", scoreOnly, "print the score that the stars need");
     app.add_flag("--list", list, "print the games to win and their stars");
     CLI11_PARSE(app, argc, argv);
@@ -58,6 +60,12 @@ int main(int argc, char** argv) {
     if (list) {
         for (const autoplay::GameEntry& game : autoplay::knownGames()) {
             std::cout << game.type << ' ' << game.stars << '\n';
+        }
+        return 0;
+    }
+    if (monkeyGames) {
+        for (int game : autoplay::monkeyGames()) {
+            std::cout << game << '\n';
         }
         return 0;
     }
