@@ -46,13 +46,36 @@ def _tag(cx, cy, r, sw, rng):
                    stroke=style.INK, width=sw * 0.35, extra='opacity="0.25"'))
 
 
+def _plaque(cx, cy, r, sw, rng):
+    """The rope's number plate: a wooden rim round a paper face, shaded at the lower right."""
+    rim = smooth_d(wobble(ellipse_pts(cx, cy, r, r, 28), rng, 0.8))
+    face_r = r - 16
+    face = smooth_d(wobble(ellipse_pts(cx, cy, face_r, face_r, 24), rng, 0.6))
+    wood = darken(style.EARTH, 0.86)
+    grain = [[(cx + (r - 8) * math.cos(math.radians(d)), cy + (r - 8) * math.sin(math.radians(d)))
+              for d in range(start, start + 50, 10)] for start in (20, 130, 250)]
+    return (path(smooth_d(ellipse_pts(cx + 6, cy + 7, r, r, 28)), fill=darken(style.EARTH, 0.7),
+                 stroke=None, extra='opacity="0.35"')
+            + path(rim, fill=wood, width=sw)
+            + strokes(grain, sw * 0.3, color=darken(style.EARTH, 0.6), opacity=0.7)
+            + path(face, fill=darken(style.PAPER, 0.93), stroke=None)
+            + path(smooth_d(ellipse_pts(cx - 3, cy - 3, face_r - 4, face_r - 4, 24)), fill=style.PAPER,
+                   stroke=None)
+            + path(face, fill="none", width=sw * 0.6))
+
+
 def rope():
-    """Cord from the top edge to the bottom edge, the tag in between."""
+    """Cord from the top edge to the bottom edge, the number plate in between and a knot at the
+    bottom, where the figure hangs."""
     c = Canvas(ROPE_W, ROPE_H, 3701)
     sw = style.stroke_for(SHOWN)
     cx, cy = ROPE_W / 2, ROPE_H * (1 - TAG_Y)
-    c.add(_cord(cx, -sw, cy, 22, sw), _cord(cx, cy, ROPE_H - sw / 2, 22, sw),
-          _tag(cx, cy, TAG_R - sw / 2, sw, random.Random(5)))
+    rng = random.Random(5)
+    knot = smooth_d(wobble(ellipse_pts(cx, ROPE_H - 26, 20, 16, 16), rng, 1.0))
+    c.add(_cord(cx, -sw, cy, 30, sw), _cord(cx, cy, ROPE_H - 30, 30, sw),
+          path(knot, fill=CORD, width=sw),
+          strokes([[(cx - 10, ROPE_H - 30), (cx + 8, ROPE_H - 22)]], sw * 0.5, opacity=0.6),
+          _plaque(cx, cy, ROPE_W / 2 - sw / 2 - 2, sw, rng))
     return c.svg()
 
 

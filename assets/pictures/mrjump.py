@@ -18,22 +18,40 @@ RING_SW = style.stroke_for(0.85)
 
 
 def hoop_half(side):
-    """Half of an upright oval ring, cut at the middle: the far (left) or near (right) half."""
+    """Half of an upright oval ring, cut at the middle: the far (left) or near (right) half.
+
+    A striped band, like a toy hoop: yellow with darker bands across it, the far half in shade
+    and the near half with a shine.
+    """
     c = Canvas(60, 380, 150 + side)
     cx = 60 if side < 0 else 0
-    band = 18
+    sw = RING_SW
+    band = 26
+    rx, ry = 60 - sw / 2, 190 - sw / 2
     outer, inner = [], []
-    for i in range(25):
-        a = -math.pi / 2 + math.pi * i / 24
+    for i in range(33):
+        a = -math.pi / 2 + math.pi * i / 32
         x = math.cos(a) * (-1 if side < 0 else 1)
-        outer.append((cx + x * 56, 190 + math.sin(a) * 186))
-        inner.append((cx + x * (56 - band), 190 + math.sin(a) * (186 - band)))
+        outer.append((cx + x * rx, 190 + math.sin(a) * ry))
+        inner.append((cx + x * (rx - band), 190 + math.sin(a) * (ry - band)))
     shape = line_d(outer + inner[::-1])
-    fill = darken(style.REWARD, 0.85) if side < 0 else style.REWARD
-    c.add(path(shape, fill=fill, width=RING_SW * 0.8))
-    if side > 0:
-        c.add(strokes([[(cx + 30 * math.cos(a), 190 + 166 * math.sin(a)) for a in
-                        (-1.2, -0.9, -0.6)]], RING_SW * 0.5, color=WHITE))
+    near = side > 0
+    fill = style.REWARD if near else darken(style.REWARD, 0.85)
+    stripe = darken(style.REWARD, 0.8) if near else darken(style.REWARD, 0.68)
+    clip = c.clip(shape)
+    # Stripes across the band, square to it, every eighth of the half turn.
+    bands = []
+    for k in range(1, 8):
+        a = -math.pi / 2 + math.pi * k / 8
+        x = math.cos(a) * (-1 if side < 0 else 1)
+        bands.append([(cx + x * (rx + 8), 190 + math.sin(a) * (ry + 8)),
+                      (cx + x * (rx - band - 8), 190 + math.sin(a) * (ry - band - 8))])
+    c.add(path(shape, fill=fill, stroke=None),
+          f'<g {clip}>', strokes(bands, 12, color=stripe), '</g>')
+    if near:
+        c.add(strokes([[(cx + (rx - band / 2) * math.cos(a), 190 + (ry - band / 2) * math.sin(a)) for a in
+                        (-1.25, -1.05, -0.85)]], sw * 0.5, color=WHITE, opacity=0.9))
+    c.add(path(shape, fill="none", width=sw))
     return c.svg()
 
 

@@ -29,9 +29,13 @@ def thorn():
 
 
 def _ring(cx, cy, r, rng, width):
+    """A pale teal disc in a hand-drawn ring, shaded at its lower right, as the game draws it."""
     pts = [(cx + (r + rng.uniform(-1.5, 1.5)) * math.cos(a), cy + (r + rng.uniform(-1.5, 1.5)) * math.sin(a))
            for a in (i * 2 * math.pi / 20 for i in range(20))]
-    return path(smooth_d(pts), fill="none", width=width)
+    lit = smooth_d(ellipse_pts(cx - r * 0.09, cy - r * 0.1, r * 0.9, r * 0.9, 20))
+    return (path(smooth_d(pts), fill=lighten(style.SAFE, 0.5), stroke=None)
+            + path(lit, fill=lighten(style.SAFE, 0.72), stroke=None)
+            + path(smooth_d(pts), fill="none", width=width))
 
 
 def tile():
@@ -42,7 +46,6 @@ def tile():
     clip = c.clip(card)
     lower, upper = (110, 330, 90), (285, 125, 70)
     inner = [f'<g {clip}>', path(card, fill=lighten(style.BLUE, 0.55), stroke=None),
-             path(smooth_d(ellipse_pts(110, 330, 86, 86, 20)), fill=lighten(style.BLUE, 0.8), stroke=None),
              _ring(*lower, rng, 7), _ring(*upper, rng, 7)]
     # The dash: straight out of the lower ring's centre, through the hero, to the upper ring.
     start, end = (190, 237), (236, 183)

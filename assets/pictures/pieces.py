@@ -213,14 +213,34 @@ def solid(w, h, rounded=False):
 
 
 def sketch_circle():
-    """A hand-drawn ring whose outer edge touches all four sides."""
+    """A hand-drawn ring round a pale teal disc, its outer edge touching all four sides.
+
+    It is shown 210 to 600 wide, so the rim is drawn thick enough to stay an ink line at the
+    smallest size; the disc inside is ground to stand on, with one soft shade and a few hatch
+    strokes at its lower right.
+    """
     c = Canvas(600, 600, 89)
-    ring = ellipse_pts(300, 300, 295, 295, 24)
-    second = [(300 + (288 + 5 * math.sin(3 * i / 24 * 2 * math.pi)) * math.cos(a),
-               300 + (288 + 5 * math.sin(3 * i / 24 * 2 * math.pi)) * math.sin(a))
-              for i, a in enumerate(i * 2 * math.pi / 24 + 0.4 for i in range(21))]
-    c.add(path(smooth_d(ring), fill="none", width=10),
-          strokes([second], 5, opacity=0.55))
+    sw = 16
+    rim = 300 - sw / 2
+    ring = smooth_d(ellipse_pts(300, 300, rim, rim, 32))
+    face = lighten(style.SAFE, 0.72)
+    shade = lighten(style.SAFE, 0.5)
+    disc = smooth_d(ellipse_pts(300, 300, rim - 2, rim - 2, 32))
+    clip = c.clip(disc)
+    lit = smooth_d(ellipse_pts(272, 270, rim - 30, rim - 30, 32))
+    # Short hatch strokes across the shade, each from the rim inwards.
+    marks = []
+    for d in range(8, 84, 9):
+        a = math.radians(d)
+        marks.append([(300 + (rim - 6) * math.cos(a + 0.05), 300 + (rim - 6) * math.sin(a + 0.05)),
+                      (300 + (rim - 40) * math.cos(a - 0.04), 300 + (rim - 40) * math.sin(a - 0.04))])
+    c.add(path(disc, fill=shade, stroke=None),
+          f'<g {clip}>', path(lit, fill=face, stroke=None), '</g>',
+          strokes(marks, 5, color=darken(style.SAFE, 0.6), opacity=0.4))
+    shine = [(300 + (rim - 46) * math.cos(a), 300 + (rim - 46) * math.sin(a))
+             for a in (math.radians(d) for d in (196, 210, 224, 238))]
+    c.add(strokes([shine], 12, color="#ffffff", opacity=0.8),
+          path(ring, fill="none", width=sw))
     return c.svg()
 
 
