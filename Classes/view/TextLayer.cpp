@@ -8,6 +8,7 @@ namespace {
 constexpr engine::Size kBoard{700, 850};
 constexpr float kMargin = 150;  // the text's width is the board's less this
 constexpr float kTextSize = 75;
+constexpr float kLineHeight = 85;
 constexpr engine::Color3B kTextColour{46, 46, 46};
 
 }  // namespace
@@ -22,6 +23,7 @@ bool TextLayer::init(const std::string& text, const std::string& image) {
     float width = image.empty() ? kBoard.width - kMargin : 0;
     label_ = engine::Label::createWithTTF(text, font, kTextSize, width, engine::TextAlign::Center);
     label_->setColor(kTextColour);
+    label_->setLineHeight(kLineHeight);
     label_->setPosition(0, 0);
     addChild(label_);
     if (!image.empty()) {

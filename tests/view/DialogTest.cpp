@@ -101,6 +101,7 @@ TEST_F(DialogTest, ATextBoardWrapsItsTextWithoutAPicture) {
     ASSERT_NE(label, nullptr);
     EXPECT_GT(label->lines().size(), 1u);
     EXPECT_LE(label->contentSize().width, 550);
+    EXPECT_EQ(label->lineHeight(), 85);  // lines a little closer than the font's own
 }
 
 TEST_F(DialogTest, AVideoForCoinsPaysAndTellsAfterATenthOfASecond) {
