@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -37,6 +38,11 @@ double threadMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+double wallMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
 struct Row {
     std::string name;
     std::vector<double> frames;  // ms
@@ -60,7 +66,11 @@ SceneType sceneType() {
 class Bench {
 public:
     explicit Bench(const TableOptions& options)
-        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot + "/res") {}
+        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot + "/res") {
+        if (options.display) {
+            engine::director().setDisplay(options.display);
+        }
+    }
 
     int run() {
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
@@ -96,9 +106,12 @@ private:
     /// build of the next row, not as a frame of this one.
     double frame(Row& row) {
         engine::Scene* before = engine::director().runningScene();
-        double start = threadMs();
+        double start = now();
         harness_.frames(1);
-        double spent = threadMs() - start;
+        if (options_.present) {
+            options_.present();
+        }
+        double spent = now() - start;
         if (engine::director().runningScene() != before) {
             lastBuildMs_ = spent;
             return spent;
@@ -108,12 +121,14 @@ private:
         return spent;
     }
 
+    double now() const { return options_.display ? wallMs() : threadMs(); }
+
     void launch() {
         Row loading{"loading", {}};
-        double start = threadMs();
+        double start = now();
         application_.launch();
         engine::seedRandom(options_.seed);
-        double asking = threadMs() - start;
+        double asking = now() - start;
         double clock = asking;
         for (int i = 0; i < kLoadingFrames && sceneType() != SceneType::FirstPage; ++i) {
             clock += std::max(kFrameMs, frame(loading));  // the display paces the frames
@@ -140,9 +155,9 @@ private:
         rows_.push_back({name, {}});
         Row& row = rows_.back();
         engine::Scene* before = engine::director().runningScene();
-        double start = threadMs();
+        double start = now();
         ask();
-        double asking = threadMs() - start;
+        double asking = now() - start;
         Row switching;
         for (int i = 0; i < kSwitchFrames && engine::director().runningScene() == before; ++i) {
             frame(switching);
@@ -250,11 +265,17 @@ private:
     }
 
     void print() const {
-        std::printf("%-18s %9s %9s %9s %6s %9s\n", "screen", "median", "p99", "worst", "draws", "build");
+        std::printf("%-18s %9s %9s %9s %6s %9s %6s\n", "screen", "median", "p99", "worst", "draws", "build",
+                    "fps");
         for (const Row& row : rows_) {
-            std::printf("%-18s %7.3fms %7.3fms %7.3fms %6d %7.2fms\n", row.name.c_str(),
+            double total = 0;
+            for (double ms : row.frames) {
+                total += ms;
+            }
+            double fps = total > 0 ? 1000 * double(row.frames.size()) / total : 0;
+            std::printf("%-18s %7.3fms %7.3fms %7.3fms %6d %7.2fms %6.0f\n", row.name.c_str(),
                         percentile(row.frames, 0.5), percentile(row.frames, 0.99), percentile(row.frames, 1),
-                        row.drawCalls, row.buildMs);
+                        row.drawCalls, row.buildMs, fps);
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

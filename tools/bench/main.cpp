@@ -1,4 +1,6 @@
 // bench: the table of frame times of every screen and game (see Table.h).
+// bench --window: the same table drawn into a real 540 x 960 window without vertical sync, each frame
+// timed by the wall clock with the driver and the presentation, so frames a second.
 // bench --sprites N: the mean time of a frame that moves and turns N engine sprites of
 // 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
 // vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
@@ -112,6 +114,26 @@ int runSprites(int count) {
     return 0;
 }
 
+int runWindowTable(const std::string& root) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    std::string error;
+    auto window = engine::GlWindow::open(
+        {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
+    if (!window) return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    engine::GlDisplay gl;
+    if (!gl.ok()) return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    int pixelWidth = kWidth, pixelHeight = kHeight;
+    window->pixelSize(&pixelWidth, &pixelHeight);
+    return bench::printTable({.resourceRoot = root,
+                              .width = pixelWidth,
+                              .height = pixelHeight,
+                              .display = &gl,
+                              .present = [&window] {
+                                  SDL_PumpEvents();
+                                  window->present();
+                              }});
+}
+
 }  // namespace
 
 /// res/ and bin/ lie side by side, wherever the program is run from.
@@ -126,11 +148,14 @@ int main(int argc, char** argv) {
     int sprites = 0;
     app.add_option("--sprites", sprites, "moves and turns this many 64x64 sprites from one texture")
         ->check(CLI::Range(1, 1000000));
+    bool window = false;
+    app.add_flag("--window", window, "the table in a real 540x960 window, timed by the wall clock")
+        ->excludes("--sprites");
     CLI11_PARSE(app, argc, argv);
-    if (sprites == 0) {
+    if (sprites == 0 && !window) {
         return bench::printTable({.resourceRoot = buildRoot()});
     }
-    int status = runSprites(sprites);
+    int status = window ? runWindowTable(buildRoot()) : runSprites(sprites);
     SDL_Quit();
     return status;
 }
