@@ -1,7 +1,8 @@
-"""The rope game: a hanging rope with a knot at its tip, and the home tile.
+"""The rope game: a hanging rope with a teal grip at its tip, and the home tile.
 
 The rope is drawn upright and the game scales it to its length; its top few pixels are left
-clear so that the end hides under the bar the ropes hang from.
+clear so that the end hides under the bar the ropes hang from. The grip is the tip that the
+hero must reach, in the colour of what is safe to hold.
 """
 
 import random
@@ -19,23 +20,55 @@ TILE_ATLAS = 1
 ROPE_W, ROPE_H = 24, 256
 TOP_CLEAR = 8    # under the bar
 KNOT_H = 30
-SW = 5.0
-ROPE = darken(style.EARTH, 0.8)
+GRIP_H = 40      # the teal grip at the tip, the part the hero catches
+SW = 5.5         # shown at 0.8 to 1.05 of its size
+ROPE = style.EARTH
+ROPE_SHADE = darken(style.EARTH, 0.8)
+GRIP = style.SAFE
+GRIP_SHADE = darken(style.SAFE, 0.8)
 
 
-def _rope_markup(x, top, bottom, width, sw, rng, knot=True):
-    """A twisted cord from top to bottom with a round knot at the bottom, centred on x."""
+def _rope_markup(x, top, bottom, width, sw, rng, knot=True, grip_h=0.0, clip=None):
+    """A twisted cord from top to bottom, centred on x.
+
+    It ends in a round knot, or (with grip_h) in a wider teal grip wrapped round the tip: teal
+    is what the hero may hold on to. `clip` is a Canvas that owns the clip paths of the shading.
+    """
     half = width / 2
-    body_bottom = bottom - (KNOT_H * 0.55 if knot else 0)
+    if grip_h:
+        body_bottom = bottom - grip_h + 4
+    else:
+        body_bottom = bottom - (KNOT_H * 0.55 if knot else 0)
     cord = rrect_d(x - half, top, width, body_bottom - top, half * 0.6)
-    out = [path(cord, fill=ROPE, width=sw)]
+    out = []
+    if clip is not None:
+        cid = clip.clip(cord)
+        out.append(path(cord, fill=ROPE_SHADE, stroke=None))
+        out.append(f'<g {cid}>{path(rrect_d(x - half - 2, top - 2, width * 0.62 + 2, body_bottom - top + 4, 2), fill=ROPE, stroke=None)}</g>')
+        out.append(path(cord, fill="none", width=sw))
+    else:
+        out.append(path(cord, fill=ROPE, width=sw))
     twists = []
     y = top + 10
     while y < body_bottom - 8:
-        twists.append([(x - half + 2, y + 5), (x + half - 2, y - 4)])
-        y += 14
-    out.append(strokes(twists, sw * 0.55, opacity=0.6))
-    if knot:
+        twists.append([(x - half + 1.5, y + 5), (x + half - 1.5, y - 4)])
+        y += 12
+    out.append(strokes(twists, sw * 0.45, opacity=0.55))
+    if grip_h:
+        gw = width + 5
+        gtop = bottom - grip_h
+        grip = rrect_d(x - gw / 2, gtop, gw, grip_h - sw / 2, gw * 0.4)
+        if clip is not None:
+            gid = clip.clip(grip)
+            out.append(path(grip, fill=GRIP_SHADE, stroke=None))
+            out.append(f'<g {gid}>{path(rrect_d(x - gw / 2 - 2, gtop - 2, gw * 0.6 + 2, grip_h + 4, 2), fill=GRIP, stroke=None)}</g>')
+            out.append(path(grip, fill="none", width=sw))
+        else:
+            out.append(path(grip, fill=GRIP, width=sw))
+        bands = [[(x - gw / 2 + 2, gtop + grip_h * k + 3), (x + gw / 2 - 2, gtop + grip_h * k - 3)]
+                 for k in (0.36, 0.64)]
+        out.append(strokes(bands, sw * 0.55, opacity=0.8))
+    elif knot:
         kr = KNOT_H * 0.42
         ky = bottom - kr - sw / 2
         knot_d = smooth_d(wobble(ellipse_pts(x, ky, half + 1.5, kr, 14), rng, 0.6))
@@ -46,14 +79,15 @@ def _rope_markup(x, top, bottom, width, sw, rng, knot=True):
 
 def rope():
     c = Canvas(ROPE_W, ROPE_H, 261)
-    c.add(_rope_markup(ROPE_W / 2, TOP_CLEAR, ROPE_H, 14, SW, random.Random(3)))
+    c.add(_rope_markup(ROPE_W / 2, TOP_CLEAR, ROPE_H, ROPE_W - 4.5 - SW, SW, random.Random(3), grip_h=GRIP_H,
+                       clip=c))
     return c.svg()
 
 
-def _tile_rope(pivot, length, angle_deg, rng):
+def _tile_rope(c, pivot, length, angle_deg, rng):
     """A rope hung from pivot and turned by angle (degrees, positive swings the tip right)."""
     px, py = pivot
-    body = _rope_markup(px, py, py + length, 12, 4.5, rng)
+    body = _rope_markup(px, py, py + length, 12, 5.0, rng, grip_h=30, clip=c)
     return f'<g transform="rotate({f(-angle_deg)} {f(px)} {f(py)})">{body}</g>', _tip(pivot, length, angle_deg)
 
 
@@ -76,7 +110,7 @@ def tile():
     ropes = [((110, bar_y), 150, 28), ((290, bar_y), 150, -8)]
     tips = []
     for pivot, length, angle in ropes:
-        markup, tip = _tile_rope(pivot, length, angle, rng)
+        markup, tip = _tile_rope(c, pivot, length, angle, rng)
         inner.append(markup)
         tips.append(tip)
     inner.append(path(rrect_d(-10, bar_y - 8, 420, 8, 3), fill=style.INK, stroke=None))
