@@ -36,6 +36,10 @@ struct TextureOptions {
     bool repeat = false;
     bool smooth = true;  // linear filtering (through the mipmaps when there are some), else nearest
     PixelFormat format = PixelFormat::RGBA8888;
+    /// Window pixels per texel of a picture drawn for the design canvas, when it shows at its own size.
+    /// A display may keep such a picture at half size or less while this is at most 1/2: its first
+    /// mipmap level would never be sampled. Text and targets drawn for the window keep 1.
+    float shownScale = 1;
 };
 
 class Display {

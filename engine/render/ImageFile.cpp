@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -27,56 +28,80 @@ uint32_t read32(std::string_view b, size_t at) {
     return v;
 }
 
-/// Inflates a zlib stream; `limit` bytes at most (0: all).
-std::optional<std::string> inflate(std::string_view in, size_t limit) {
+/// Inflates a zlib stream; `limit` bytes at most (0: all). `expected` is the length that the file
+/// states: room for it is made at once (within reason), so a large texture is not copied as it grows.
+std::optional<std::vector<uint8_t>> inflate(std::string_view in, size_t limit, size_t expected) {
+    constexpr size_t kLargestReserve = size_t(256) << 20;
     z_stream z{};
     if (inflateInit(&z) != Z_OK) return std::nullopt;
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     z.avail_in = uInt(in.size());
-    std::string out;
-    char buffer[65536];
+    std::vector<uint8_t> out;
+    out.reserve(std::min(limit == 0 ? expected : std::min(limit, expected), kLargestReserve));
+    uint8_t buffer[65536];
     int rc = Z_OK;
     while (rc == Z_OK && (limit == 0 || out.size() < limit)) {
-        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.next_out = buffer;
         z.avail_out = sizeof buffer;
         rc = ::inflate(&z, Z_NO_FLUSH);
-        out.append(buffer, sizeof buffer - z.avail_out);
+        out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
     }
     inflateEnd(&z);
     if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) return std::nullopt;
     return out;
 }
 
-std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool pixels) {
+/// A PVR v3 header: the picture's size, where its pixels begin and whether they are premultiplied.
+struct PvrLayout {
+    Image image;
+    size_t data = 0, bytes = 0;
+    bool premultiplied = false;
+};
+
+std::optional<PvrLayout> readPvrLayout(std::string_view b, const std::string& name) {
     if (b.size() < kPvrHeader || read32(b, 0) != kPvrVersion) {
         logError("not a PVR v3 texture: {}", name);
         return std::nullopt;
     }
     uint64_t format;
     std::memcpy(&format, b.data() + 8, 8);
-    Image image;
-    image.height = int(read32(b, 24));
-    image.width = int(read32(b, 28));
-    size_t data = kPvrHeader + read32(b, 48);
-    size_t bytes = size_t(image.width) * size_t(image.height) * 4;
-    if (format != kRgba8888 || image.width <= 0 || image.height <= 0 || image.width > 16384 ||
-        image.height > 16384) {
+    PvrLayout layout;
+    layout.image.height = int(read32(b, 24));
+    layout.image.width = int(read32(b, 28));
+    layout.data = kPvrHeader + read32(b, 48);
+    layout.bytes = size_t(layout.image.width) * size_t(layout.image.height) * 4;
+    layout.premultiplied = (read32(b, 4) & kPremultiplied) != 0;
+    if (format != kRgba8888 || layout.image.width <= 0 || layout.image.height <= 0 ||
+        layout.image.width > 16384 || layout.image.height > 16384) {
         logError("unsupported PVR texture (RGBA8888 only): {}", name);
         return std::nullopt;
     }
-    if (!pixels) return image;
-    if (b.size() < data + bytes) {
+    return layout;
+}
+
+/// Takes the pixels that follow the header out of `plain`, which is left empty or unchanged.
+std::optional<Image> takePvrPixels(std::vector<uint8_t>& plain, PvrLayout layout, const std::string& name) {
+    if (plain.size() < layout.data + layout.bytes) {
         logError("truncated PVR texture: {}", name);
         return std::nullopt;
     }
-    image.pixels.assign(b.begin() + long(data), b.begin() + long(data + bytes));
-    if (!(read32(b, 4) & kPremultiplied)) {
-        for (size_t i = 0; i < bytes; i += 4) {
-            uint8_t* p = &image.pixels[i];
+    plain.erase(plain.begin(), plain.begin() + long(layout.data));
+    plain.resize(layout.bytes);
+    layout.image.pixels = std::move(plain);
+    if (!layout.premultiplied) {
+        for (size_t i = 0; i < layout.bytes; i += 4) {
+            uint8_t* p = &layout.image.pixels[i];
             for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
         }
     }
-    return image;
+    return std::move(layout.image);
+}
+
+std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool pixels) {
+    auto layout = readPvrLayout(b, name);
+    if (!layout || !pixels) return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    std::vector<uint8_t> plain(b.begin(), b.end());
+    return takePvrPixels(plain, *layout, name);
 }
 
 uint32_t readBig32(std::string_view b, size_t at);
@@ -95,12 +120,15 @@ std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, 
     if (!endsWith(name, ".ccz")) return parsePvr(bytes, name, pixels);
     auto body = cczBody(bytes, name);
     if (!body) return std::nullopt;
-    auto plain = inflate(*body, pixels ? 0 : kPvrHeader);
+    auto plain = inflate(*body, pixels ? 0 : kPvrHeader, readBig32(bytes, 12));
     if (!plain) {
         logError("damaged compressed texture: {}", name);
         return std::nullopt;
     }
-    return parsePvr(*plain, name, pixels);
+    std::string_view view(reinterpret_cast<const char*>(plain->data()), plain->size());
+    auto layout = readPvrLayout(view, name);
+    if (!layout || !pixels) return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    return takePvrPixels(*plain, *layout, name);
 }
 
 std::optional<Image> decodeSurface(std::string_view bytes, const std::string& name) {

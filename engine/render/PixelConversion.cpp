@@ -32,4 +32,22 @@ std::vector<uint16_t> toRgba4444(const Image& image) {
     return out;
 }
 
+Image halved(const Image& image) {
+    Image half{(image.width + 1) / 2, (image.height + 1) / 2, {}};
+    half.pixels.resize(size_t(half.width) * size_t(half.height) * 4);
+    for (int y = 0; y < half.height; ++y) {
+        int y0 = 2 * y, y1 = std::min(2 * y + 1, image.height - 1);
+        for (int x = 0; x < half.width; ++x) {
+            int x0 = 2 * x, x1 = std::min(2 * x + 1, image.width - 1);
+            const uint8_t* a = image.at(x0, y0);
+            const uint8_t* b = image.at(x1, y0);
+            const uint8_t* c = image.at(x0, y1);
+            const uint8_t* d = image.at(x1, y1);
+            uint8_t* out = half.at(x, y);
+            for (int i = 0; i < 4; ++i) out[i] = uint8_t((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+        }
+    }
+    return half;
+}
+
 }  // namespace engine

@@ -33,7 +33,9 @@ bool Texture::init(Display* display, const Image& image, std::string path, Pixel
     height_ = image.height;
     path_ = std::move(path);
     format_ = format;
-    if (display_) id_ = display_->createTexture(image, {.format = format_});
+    // Pictures from files are drawn for the design canvas, which the window shows scaled.
+    float shownScale = path_.empty() ? 1.f : Director::instance().pixelsPerUnit();
+    if (display_) id_ = display_->createTexture(image, {.format = format_, .shownScale = shownScale});
     return true;
 }
 

@@ -1,4 +1,4 @@
-// Quantising premultiplied pictures to 4 bits a channel.
+// Quantising premultiplied pictures to 4 bits a channel, and halving them.
 #include <gtest/gtest.h>
 
 #include "engine/render/PixelConversion.h"
@@ -37,6 +37,23 @@ TEST(PixelConversion, DitheredLevelsKeepTheMeanExactLevelsAndPremultipliedColour
         }
         EXPECT_NEAR(sum / 16, x0 + 1.5, 2) << x0;
     }
+}
+
+TEST(PixelConversion, HalvingAveragesEachTwoByTwoAndKeepsAnOddEdgeAlone) {
+    // 3 x 2: alpha 0, 40, 80 / 120, 160, 200, colour half the alpha.
+    Image image{3, 2, {}};
+    for (int a : {0, 40, 80, 120, 160, 200}) {
+        uint8_t c = uint8_t(a / 2);
+        image.pixels.insert(image.pixels.end(), {c, c, c, uint8_t(a)});
+    }
+    Image half = halved(image);
+    ASSERT_EQ(half.width, 2);
+    ASSERT_EQ(half.height, 1);
+    EXPECT_EQ(half.at(0, 0)[3], 80);   // (0 + 40 + 120 + 160) / 4
+    EXPECT_EQ(half.at(0, 0)[0], 40);   // colour stays half: still premultiplied
+    EXPECT_EQ(half.at(1, 0)[3], 140);  // the odd column alone: (80 + 200) / 2
+    Image one{1, 1, {1, 2, 3, 4}};
+    EXPECT_EQ(halved(one).pixels, one.pixels);
 }
 
 }  // namespace

@@ -142,6 +142,29 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     }
 }
 
+TEST_F(GlTest, APictureShownAtHalfSizeIsKeptHalvedWithItsLayout) {
+    // A red and blue checkerboard of single texels in the left half, plain blue in the right.
+    Image picture = solid(32, 32, {0, 0, 255, 255});
+    const std::array<uint8_t, 4> red{255, 0, 0, 255};
+    for (int y = 0; y < 32; ++y) {
+        for (int x = (y & 1); x < 16; x += 2) std::copy(red.begin(), red.end(), picture.at(x, y));
+    }
+    auto full = display_->createTexture(picture, {.smooth = false});
+    auto reduced = display_->createTexture(picture, {.smooth = false, .shownScale = 0.5f});
+    display_->beginFrame(kSize, kSize, kBlack);
+    draw(Quad(0, 0, 32, 32, rgba(255, 255, 255)), full);  // one texel a pixel: the full level shows
+    draw(Quad(32, 0, 32, 32, rgba(255, 255, 255)), reduced);
+    display_->endFrame();
+    Image frame = display_->readPixels();
+    EXPECT_NE(pixel(frame, 4, 4), pixel(frame, 5, 4));  // texels of the full picture alternate
+    for (int x : {2, 5, 9, 12}) {
+        auto p = pixel(frame, 32 + x, 6);  // the halved one holds their mean
+        EXPECT_NEAR(p[0], 128, 2) << x;
+        EXPECT_NEAR(p[2], 128, 2) << x;
+    }
+    EXPECT_EQ(pixel(frame, 32 + 24, 6), (std::array{0, 0, 255, 255}));  // and the layout stays
+}
+
 TEST_F(GlTest, SmoothOrNearestFilteringIsChosenPerTexture) {
     Image pair{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}};  // red, blue
     auto smooth = display_->createTexture(pair, {.mipmaps = false});

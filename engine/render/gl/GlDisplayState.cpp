@@ -53,7 +53,16 @@ TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
     const Image blank{1, 1, {kClear, kClear + 4}};
-    upload(empty ? blank : image, options.format);
+    // A picture shown at half size or less never samples its full level: keep it halved, which
+    // quarters what it takes of the graphics memory (with a software renderer, of the process's).
+    Image reduced;
+    const Image* stored = empty ? &blank : &image;
+    for (float scale = options.shownScale;
+         options.mipmaps && scale <= 0.5f && stored->width > 1 && stored->height > 1; scale *= 2) {
+        reduced = halved(*stored);
+        stored = &reduced;
+    }
+    upload(*stored, options.format);
     // Premultiplied pixels average correctly, so the driver's box filter makes clean mipmaps.
     if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
     setFilters(options.mipmaps, options.smooth);
