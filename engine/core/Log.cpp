@@ -46,8 +46,7 @@ void writeLog(LogLevel level, std::string_view text, SourcePlace) {
 
 bool check(bool condition, std::string_view message, SourcePlace where) {
     if (condition) return true;
-    std::string line =
-        fmt::format("{} function:{} line:{}", where.file, where.function, where.line);
+    std::string line = fmt::format("{} function:{} line:{}", where.file, where.function, where.line);
     if (!message.empty()) line += fmt::format(" {}", message);
     writeLog(LogLevel::Error, line, where);
     return false;
