@@ -159,6 +159,38 @@ uint32_t readBig32(std::string_view b, size_t at) {
     return u(0) << 24 | u(1) << 16 | u(2) << 8 | u(3);
 }
 
+/// The size in a JPEG's frame header (any SOF marker), walking the segments before it;
+/// none when the file ends or the scan starts first.
+std::optional<Image> jpegSize(std::string_view b) {
+    if (b.size() < 4 || uint8_t(b[0]) != 0xff || uint8_t(b[1]) != 0xd8) return std::nullopt;
+    auto u8 = [&](size_t i) { return unsigned(uint8_t(b[i])); };
+    size_t at = 2;
+    while (at + 4 <= b.size()) {
+        if (u8(at) != 0xff) return std::nullopt;
+        unsigned marker = u8(at + 1);
+        if (marker == 0xff) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {  // no length
+            at += 2;
+            continue;
+        }
+        if (marker == 0xd9 || marker == 0xda) return std::nullopt;
+        size_t length = u8(at + 2) << 8 | u8(at + 3);
+        if (length < 2) return std::nullopt;
+        bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
+        if (frame) {
+            if (length < 7 || at + 9 > b.size()) return std::nullopt;
+            Image image{int(u8(at + 7) << 8 | u8(at + 8)), int(u8(at + 5) << 8 | u8(at + 6)), {}};
+            if (image.width > 0 && image.height > 0) return image;
+            return std::nullopt;
+        }
+        at += 2 + length;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
@@ -173,6 +205,7 @@ std::optional<Image> readImageSize(std::string_view bytes, const std::string& na
         Image image{int(readBig32(bytes, 16)), int(readBig32(bytes, 20)), {}};
         if (image.width > 0 && image.height > 0) return image;
     }
+    if (auto image = jpegSize(bytes)) return image;
     auto image = decodeSurface(bytes, name);
     if (image) image->pixels.clear();
     return image;

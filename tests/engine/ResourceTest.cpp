@@ -103,6 +103,37 @@ TEST_F(Resources, ACompressedTextureDecodesToItsPixels) {
     EXPECT_EQ(image->at(2, 1)[0], 200);
 }
 
+// The size of a JPEG comes from its frame header, past the segments and fill bytes before it,
+// without decoding the picture (these files hold no scan at all).
+TEST_F(Resources, AJpegSizeIsReadFromItsFrameHeader) {
+    const std::string soi = "\xff\xd8", app0 = std::string("\xff\xe0\x00\x06JFIF", 8);
+    auto frame = [](char marker, int w, int h) {
+        return std::string{'\xff',  marker, 0, 11,   8, char(h >> 8), char(h), char(w >> 8),
+                           char(w), 1,      1, 0x11, 0};
+    };
+    struct Case {
+        std::string bytes;
+        int width, height;  // 0: no size
+    };
+    const Case cases[] = {{soi + app0 + frame('\xc0', 1080, 1920), 1080, 1920},
+                          {soi + "\xff\xff" + app0 + frame('\xc2', 7, 300), 7, 300},
+                          {soi + std::string("\xff\xc4\x00\x02", 4) + frame('\xc1', 2, 3), 2, 3},
+                          {soi + app0 + std::string("\xff\xda\x00\x02", 4), 0, 0},
+                          {soi + app0 + frame('\xc0', 0, 5), 0, 0},
+                          {soi + app0.substr(0, 5), 0, 0}};
+    for (const Case& c : cases) {
+        auto image = readImageSize(c.bytes, "x.jpg");
+        if (c.width == 0) {
+            EXPECT_FALSE(image) << c.bytes.size();
+            continue;
+        }
+        ASSERT_TRUE(image) << c.width;
+        EXPECT_EQ(image->width, c.width);
+        EXPECT_EQ(image->height, c.height);
+        EXPECT_TRUE(image->pixels.empty());
+    }
+}
+
 TEST_F(Resources, TrueTypeTextWrapsAtSpacesAndBetweenChineseCharacters) {
     Label* probe = Label::createWithSystemFont("", "", 20);
     if (probe->contentSize().height == 0) GTEST_SKIP() << "no system font";
