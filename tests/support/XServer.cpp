@@ -60,12 +60,14 @@ bool startXvfb(std::string* why) {
 }  // namespace
 
 // Servers started side by side by parallel tests may race for a display number, and the
-// loser dies after announcing it: a server counts once it answers.
+// loser dies after announcing it: a server counts once it answers. Losers wait a little, each a
+// different while, so that a crowd of tests does not race again in step.
 bool ensureXServer(std::string* why) {
     if (answers()) return true;
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
         stopServer();
         if (startXvfb(why) && answers()) return true;
+        usleep(useconds_t(20'000 + (getpid() * 7919 + attempt * 104'729) % 80'000));
     }
     if (why->empty()) *why = "Xvfb does not answer";
     return false;
