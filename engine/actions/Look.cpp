@@ -121,14 +121,11 @@ public:
     void start(Node* target) override {
         IntervalAction::start(target);
         shown_ = -1;
-        auto* sprite = dynamic_cast<Sprite*>(target);
-        original_ = sprite ? sprite->frame() : nullptr;
     }
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(target_);
         const auto& frames = animation_->frames();
         if (!sprite || frames.empty()) return;
-        if (t >= 1 && animation_->restoresOriginalFrame()) return sprite->setFrame(original_.get());
         int count = int(frames.size()) * int(animation_->loops());
         int index = std::min(count - 1, int(t * float(count) + kTimeEpsilon));
         if (index == shown_) return;
@@ -138,7 +135,6 @@ public:
 
 private:
     Ref<Animation> animation_;
-    Ref<SpriteFrame> original_;
     int shown_ = -1;
 };
 

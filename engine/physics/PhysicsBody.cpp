@@ -58,12 +58,6 @@ PhysicsBody* PhysicsBody::createEdgePolygon(const std::vector<Vec2>& points, Vec
     return body;
 }
 
-PhysicsBody* PhysicsBody::createEdgeSegment(Vec2 a, Vec2 b) {
-    auto* body = create<PhysicsBody>();
-    body->addSegment(a, b);
-    return body;
-}
-
 PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points) {
     auto* body = create<PhysicsBody>();
     for (size_t i = 0; i + 1 < points.size(); ++i) body->addSegment(points[i], points[i + 1]);

@@ -19,14 +19,11 @@ public:
     float delay() const { return delay_; }
     unsigned loops() const { return loops_; }
     float duration() const { return delay_ * float(frames_.size()) * float(loops_); }
-    void setRestoreOriginalFrame(bool restore) { restore_ = restore; }
-    bool restoresOriginalFrame() const { return restore_; }
 
 private:
     std::vector<Ref<SpriteFrame>> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
-    bool restore_ = false;
 };
 
 class AnimationCache {

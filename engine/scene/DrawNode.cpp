@@ -33,10 +33,6 @@ void DrawNode::drawSolidCircle(Vec2 centre, float radius, int segments, Color4F 
     }
 }
 
-void DrawNode::drawDot(Vec2 centre, float radius, Color4F colour) {
-    drawSolidCircle(centre, radius, 24, colour);
-}
-
 void DrawNode::drawSegment(Vec2 from, Vec2 to, float radius, Color4F colour) {
     Vec2 along = (to - from).normalized();
     Vec2 side{-along.y * radius, along.x * radius};
@@ -60,15 +56,6 @@ void DrawNode::drawPolygon(const std::vector<Vec2>& points, Color4F fill, float 
 
 void DrawNode::drawSolidRect(Vec2 origin, Vec2 corner, Color4F colour) {
     drawPolygon({origin, {corner.x, origin.y}, corner, {origin.x, corner.y}}, colour, 0, {});
-}
-
-void DrawNode::drawCircle(Vec2 centre, float radius, int segments, float lineWidth, Color4F colour) {
-    segments = std::max(3, segments);
-    auto at = [&](int i) {
-        float a = 6.2831853f * float(i % segments) / float(segments);
-        return centre + Vec2{std::cos(a), std::sin(a)} * radius;
-    };
-    for (int i = 0; i < segments; ++i) drawSegment(at(i), at(i + 1), lineWidth / 2, colour);
 }
 
 void DrawNode::clear() {

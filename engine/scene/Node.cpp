@@ -50,11 +50,6 @@ void Node::setRotation(float degrees) {
     rotation_ = degrees;
     localDirty_ = true;
 }
-void Node::setSkew(float xDegrees, float yDegrees) {
-    skewX_ = xDegrees;
-    skewY_ = yDegrees;
-    localDirty_ = true;
-}
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
@@ -112,24 +107,6 @@ void Node::removeFromParent(bool cleanupSelf) {
 
 void Node::removeAllChildren(bool cleanupChildren) {
     while (!children_.empty()) removeChild(children_.back(), cleanupChildren);
-}
-
-void Node::removeChildByTag(int tag, bool cleanupChild) {
-    if (Node* child = childByTag(tag)) removeChild(child, cleanupChild);
-}
-
-Node* Node::childByTag(int tag) const {
-    for (Node* child : children()) {
-        if (child->tag_ == tag) return child;
-    }
-    return nullptr;
-}
-
-Node* Node::childByName(const std::string& name) const {
-    for (Node* child : children()) {
-        if (child->name_ == name) return child;
-    }
-    return nullptr;
 }
 
 void Node::sortChildren() const {
@@ -194,18 +171,11 @@ Affine Node::computeLocalTransform() const {
     float c = 1, s = 0;
     if (rotation_ != 0) c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
     Vec2 a = anchorInPoints();
-    if (skewX_ == 0 && skewY_ == 0) {
-        // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
-        Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
-        t.tx -= t.a * a.x + t.c * a.y;
-        t.ty -= t.b * a.x + t.d * a.y;
-        return t;
-    }
-    Affine rotate{c, -s, s, c, position_.x, position_.y};
-    Affine skew{1, std::tan(skewY_ * kRadians), std::tan(skewX_ * kRadians), 1, 0, 0};
-    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    Affine unanchor{1, 0, 0, 1, -a.x, -a.y};
-    return rotate * skew * scale * unanchor;
+    // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
+    Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
+    t.tx -= t.a * a.x + t.c * a.y;
+    t.ty -= t.b * a.x + t.d * a.y;
+    return t;
 }
 
 Affine Node::parentToWorld() const {
@@ -250,9 +220,6 @@ Action* Node::run(Action* action, int tag) {
     return run(action);
 }
 
-void Node::stopAction(Action* action) {
-    if (action && action->target() == this) Director::instance().actions().remove(action);
-}
 void Node::stopActionByTag(int tag) {
     Director::instance().actions().removeByTag(this, tag, false);
 }

@@ -67,7 +67,7 @@ void ProgressTimer::drawRadial(Renderer& renderer, const Affine& world) {
     uint32_t colour = packColour(sprite_->color(), opacity());
     // A fan from the midpoint; points on the unit square's edge, clockwise from the top.
     auto edge = [&](float turn) {
-        float a = turn * 6.2831853f * (reverse_ ? -1.f : 1.f);
+        float a = turn * 6.2831853f;
         Vec2 d{std::sin(a), std::cos(a)};
         float k = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
         return Vec2{std::clamp(0.5f + d.x * k, 0.f, 1.f), std::clamp(0.5f + d.y * k, 0.f, 1.f)};

@@ -80,7 +80,7 @@ void Sprite::draw(Renderer& renderer, const Affine& world) {
     if (flipX_) std::swap(u0, u1);
     if (flipY_) std::swap(v0, v1);
     Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    renderer.rect(world, s, uv, tex->id(), vertexColour(), blend_);
+    renderer.rect(world, s, uv, tex->id(), vertexColour());
 }
 
 }  // namespace engine

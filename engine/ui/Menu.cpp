@@ -96,48 +96,6 @@ void MenuItemLabel::unselected() {
     MenuItem::unselected();
 }
 
-// MenuItemToggle ------------------------------------------------------------------------
-
-MenuItemToggle* MenuItemToggle::create(std::vector<MenuItem*> items, Callback callback) {
-    return engine::create<MenuItemToggle>(std::move(items), std::move(callback));
-}
-
-bool MenuItemToggle::init(std::vector<MenuItem*> items, Callback callback) {
-    MenuItem::init(std::move(callback));
-    for (MenuItem* item : items) {
-        if (!item) continue;
-        items_.push_back(item);
-        addChild(item);
-    }
-    setSelectedIndex(0);
-    return true;
-}
-
-void MenuItemToggle::setSelectedIndex(size_t index) {
-    if (items_.empty()) return;
-    index_ = index % items_.size();
-    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(i == index_);
-    Size s = items_[index_]->contentSize();
-    setContentSize(s);
-    for (MenuItem* item : items_) item->setPosition(s.width / 2, s.height / 2);
-}
-
-void MenuItemToggle::activate() {
-    if (!isEnabled()) return;
-    setSelectedIndex(index_ + 1);
-    MenuItem::activate();
-}
-
-void MenuItemToggle::selected() {
-    MenuItem::selected();
-    if (MenuItem* item = selectedItem()) item->selected();
-}
-
-void MenuItemToggle::unselected() {
-    MenuItem::unselected();
-    if (MenuItem* item = selectedItem()) item->unselected();
-}
-
 // Menu ----------------------------------------------------------------------------------
 
 Menu* Menu::create(std::vector<MenuItem*> items) {
@@ -206,28 +164,6 @@ void Menu::ended(Touch& touch) {
     active_ = nullptr;
     Ref<MenuItem> keep = std::move(keep_);
     if (item && item->parent() == this) item->activate();
-}
-
-void Menu::alignVertically(float padding) {
-    float total = -padding;
-    for (Node* child : children()) total += child->contentSize().height * child->scaleY() + padding;
-    float y = total / 2;
-    for (Node* child : children()) {
-        float h = child->contentSize().height * child->scaleY();
-        child->setPosition(0, y - h / 2);
-        y -= h + padding;
-    }
-}
-
-void Menu::alignHorizontally(float padding) {
-    float total = -padding;
-    for (Node* child : children()) total += child->contentSize().width * child->scaleX() + padding;
-    float x = -total / 2;
-    for (Node* child : children()) {
-        float w = child->contentSize().width * child->scaleX();
-        child->setPosition(x + w / 2, 0);
-        x += w + padding;
-    }
 }
 
 }  // namespace engine
