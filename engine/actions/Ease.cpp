@@ -5,7 +5,9 @@
 namespace engine {
 
 bool Ease::init(FiniteTimeAction* action, Curve curve) {
-    if (!action) return false;
+    if (!action) {
+        return false;
+    }
     inner_ = action;
     curve_ = std::move(curve);
     setDuration(action->duration());
@@ -18,7 +20,9 @@ void Ease::start(Node* target) {
 }
 
 void Ease::stop() {
-    if (inner_->target()) inner_->stop();
+    if (inner_->target()) {
+        inner_->stop();
+    }
     FiniteTimeAction::stop();
 }
 
@@ -45,9 +49,15 @@ float backOut(float t) {
     return t * t * ((kBack + 1) * t + kBack) + 1;
 }
 float bounceOut(float t) {
-    if (t < 1 / 2.75f) return 7.5625f * t * t;
-    if (t < 2 / 2.75f) return t -= 1.5f / 2.75f, 7.5625f * t * t + 0.75f;
-    if (t < 2.5f / 2.75f) return t -= 2.25f / 2.75f, 7.5625f * t * t + 0.9375f;
+    if (t < 1 / 2.75f) {
+        return 7.5625f * t * t;
+    }
+    if (t < 2 / 2.75f) {
+        return t -= 1.5f / 2.75f, 7.5625f * t * t + 0.75f;
+    }
+    if (t < 2.5f / 2.75f) {
+        return t -= 2.25f / 2.75f, 7.5625f * t * t + 0.9375f;
+    }
     t -= 2.625f / 2.75f;
     return 7.5625f * t * t + 0.984375f;
 }

@@ -33,8 +33,7 @@ struct LogFormat {
     fmt::format_string<Args...> text;
     SourcePlace where;
     template <class S>
-    consteval LogFormat(const S& s, SourcePlace w = SourcePlace::here())
-        : text(s), where(w) {}
+    consteval LogFormat(const S& s, SourcePlace w = SourcePlace::here()) : text(s), where(w) {}
 };
 
 template <class... Args>
@@ -56,8 +55,7 @@ void logError(LogFormat<std::type_identity_t<Args>...> f, Args&&... args) {
 
 /// The game's assertion: when the condition fails, an error line
 /// "FILE function:FUNCTION line:LINE" (plus the message), and execution goes on.
-bool check(bool condition, std::string_view message = {},
-           SourcePlace where = SourcePlace::here());
+bool check(bool condition, std::string_view message = {}, SourcePlace where = SourcePlace::here());
 
 /// Debug lines are off unless asked for.
 void setDebugLogging(bool on);

@@ -30,7 +30,9 @@ uint32_t read32(std::string_view b, size_t at) {
 /// Inflates a zlib stream; `limit` bytes at most (0: all).
 std::optional<std::string> inflate(std::string_view in, size_t limit) {
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    if (inflateInit(&z) != Z_OK) {
+        return std::nullopt;
+    }
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     z.avail_in = uInt(in.size());
     std::string out;
@@ -43,7 +45,9 @@ std::optional<std::string> inflate(std::string_view in, size_t limit) {
         out.append(buffer, sizeof buffer - z.avail_out);
     }
     inflateEnd(&z);
-    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) return std::nullopt;
+    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) {
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -64,7 +68,9 @@ std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool 
         logError("unsupported PVR texture (RGBA8888 only): {}", name);
         return std::nullopt;
     }
-    if (!pixels) return image;
+    if (!pixels) {
+        return image;
+    }
     if (b.size() < data + bytes) {
         logError("truncated PVR texture: {}", name);
         return std::nullopt;
@@ -73,7 +79,9 @@ std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool 
     if (!(read32(b, 4) & kPremultiplied)) {
         for (size_t i = 0; i < bytes; i += 4) {
             uint8_t* p = &image.pixels[i];
-            for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+            for (int c = 0; c < 3; ++c) {
+                p[c] = uint8_t(p[c] * p[3] / 255);
+            }
         }
     }
     return image;
@@ -92,9 +100,13 @@ std::optional<std::string_view> cczBody(std::string_view bytes, const std::strin
 }
 
 std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, bool pixels) {
-    if (!endsWith(name, ".ccz")) return parsePvr(bytes, name, pixels);
+    if (!endsWith(name, ".ccz")) {
+        return parsePvr(bytes, name, pixels);
+    }
     auto body = cczBody(bytes, name);
-    if (!body) return std::nullopt;
+    if (!body) {
+        return std::nullopt;
+    }
     auto plain = inflate(*body, pixels ? 0 : kPvrHeader);
     if (!plain) {
         logError("damaged compressed texture: {}", name);
@@ -112,7 +124,9 @@ std::optional<Image> decodeSurface(std::string_view bytes, const std::string& na
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
+    if (!rgba) {
+        return std::nullopt;
+    }
     Image image{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * rgba->h * 4)};
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
@@ -121,7 +135,9 @@ std::optional<Image> decodeSurface(std::string_view bytes, const std::string& na
     SDL_FreeSurface(rgba);
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         uint8_t* p = &image.pixels[i];
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+        for (int c = 0; c < 3; ++c) {
+            p[c] = uint8_t(p[c] * p[3] / 255);
+        }
     }
     return image;
 }
@@ -134,19 +150,27 @@ uint32_t readBig32(std::string_view b, size_t at) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, true);
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
+        return decodePvr(bytes, name, true);
+    }
     return decodeSurface(bytes, name);
 }
 
 std::optional<Image> readImageSize(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, false);
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
+        return decodePvr(bytes, name, false);
+    }
     static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     if (bytes.size() >= 33 && std::memcmp(bytes.data(), kPng, 8) == 0 && bytes.substr(12, 4) == "IHDR") {
         Image image{int(readBig32(bytes, 16)), int(readBig32(bytes, 20)), {}};
-        if (image.width > 0 && image.height > 0) return image;
+        if (image.width > 0 && image.height > 0) {
+            return image;
+        }
     }
     auto image = decodeSurface(bytes, name);
-    if (image) image->pixels.clear();
+    if (image) {
+        image->pixels.clear();
+    }
     return image;
 }
 

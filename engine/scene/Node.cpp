@@ -57,7 +57,9 @@ void Node::setScale(float sx, float sy) {
 }
 
 void Node::setLocalZ(int z) {
-    if (parent_) return parent_->reorderChild(this, z);
+    if (parent_) {
+        return parent_->reorderChild(this, z);
+    }
     localZ_ = z;
 }
 
@@ -71,8 +73,9 @@ void Node::reorderChild(Node* child, int localZ) {
 
 void Node::addChild(Node* child, int localZ, int tag) {
     if (!check(child != nullptr && child->parent_ == nullptr && child != this,
-               "addChild: a child has one parent"))
+               "addChild: a child has one parent")) {
         return;
+    }
     child->retain();
     child->parent_ = this;
     child->localZ_ = localZ;
@@ -80,37 +83,55 @@ void Node::addChild(Node* child, int localZ, int tag) {
     child->arrival_ = ++nextArrival;
     children_.push_back(child);
     childrenSorted_ = false;
-    if (running_) child->onEnter();
+    if (running_) {
+        child->onEnter();
+    }
 }
 
 void Node::addChild(Node* child, int localZ, const std::string& name) {
-    if (child) child->setName(name);
+    if (child) {
+        child->setName(name);
+    }
     addChild(child, localZ);
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
     auto found = std::find(children_.begin(), children_.end(), child);
-    if (found == children_.end()) return;
-    if (child->running_) child->onExit();
-    if (cleanupChild) child->cleanup();
+    if (found == children_.end()) {
+        return;
+    }
+    if (child->running_) {
+        child->onExit();
+    }
+    if (cleanupChild) {
+        child->cleanup();
+    }
     // onExit may have moved it already.
     found = std::find(children_.begin(), children_.end(), child);
-    if (found == children_.end()) return;
+    if (found == children_.end()) {
+        return;
+    }
     children_.erase(found);
     child->parent_ = nullptr;
     child->autorelease();  // hand the parent's hold to the pool: nothing is freed mid-frame
 }
 
 void Node::removeFromParent(bool cleanupSelf) {
-    if (parent_) parent_->removeChild(this, cleanupSelf);
+    if (parent_) {
+        parent_->removeChild(this, cleanupSelf);
+    }
 }
 
 void Node::removeAllChildren(bool cleanupChildren) {
-    while (!children_.empty()) removeChild(children_.back(), cleanupChildren);
+    while (!children_.empty()) {
+        removeChild(children_.back(), cleanupChildren);
+    }
 }
 
 void Node::sortChildren() const {
-    if (childrenSorted_) return;
+    if (childrenSorted_) {
+        return;
+    }
     std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
         return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
     });
@@ -124,27 +145,37 @@ const std::vector<Node*>& Node::children() const {
 
 Scene* Node::scene() const {
     const Node* node = this;
-    while (node->parent_) node = node->parent_;
+    while (node->parent_) {
+        node = node->parent_;
+    }
     return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 // Running -------------------------------------------------------------------------------
 
 void Node::onEnter() {
-    if (running_) return;
+    if (running_) {
+        return;
+    }
     running_ = true;
     std::vector<Ref<Node>> kids(children().begin(), children().end());
     for (Node* child : kids) {
-        if (child->parent_ == this) child->onEnter();
+        if (child->parent_ == this) {
+            child->onEnter();
+        }
     }
 }
 
 void Node::onExit() {
-    if (!running_) return;
+    if (!running_) {
+        return;
+    }
     running_ = false;
     std::vector<Ref<Node>> kids(children().begin(), children().end());
     for (Node* child : kids) {
-        if (child->parent_ == this) child->onExit();
+        if (child->parent_ == this) {
+            child->onExit();
+        }
     }
 }
 
@@ -153,14 +184,18 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     unscheduleUpdate();
     std::vector<Ref<Node>> kids(children_.begin(), children_.end());
-    for (Node* child : kids) child->cleanup();
+    for (Node* child : kids) {
+        child->cleanup();
+    }
 }
 
 // Transforms ----------------------------------------------------------------------------
 
 // Kept until a placement setter changes it: drawing asks for it every frame.
 Affine Node::localTransform() const {
-    if (!localDirty_) return local_;
+    if (!localDirty_) {
+        return local_;
+    }
     local_ = computeLocalTransform();
     localDirty_ = false;
     return local_;
@@ -169,7 +204,9 @@ Affine Node::localTransform() const {
 Affine Node::computeLocalTransform() const {
     constexpr float kRadians = std::numbers::pi_v<float> / 180;
     float c = 1, s = 0;
-    if (rotation_ != 0) c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
+    if (rotation_ != 0) {
+        c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
+    }
     Vec2 a = anchorInPoints();
     // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
     Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
@@ -210,13 +247,17 @@ Rect Node::worldBoundingBox() const {
 // Actions and timers --------------------------------------------------------------------
 
 Action* Node::run(Action* action) {
-    if (!check(action != nullptr, "run: no action")) return nullptr;
+    if (!check(action != nullptr, "run: no action")) {
+        return nullptr;
+    }
     Director::instance().actions().add(action, this);
     return action;
 }
 
 Action* Node::run(Action* action, int tag) {
-    if (action) action->setTag(tag);
+    if (action) {
+        action->setTag(tag);
+    }
     return run(action);
 }
 
@@ -262,13 +303,19 @@ void Node::unscheduleUpdate() {
 // Drawing -------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
-    if (!visible_) return;
+    if (!visible_) {
+        return;
+    }
     Affine world = parentWorld * localTransform();
     const auto& kids = children();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) {
+        kids[i]->visit(renderer, world);
+    }
     renderer.submit(this, world);
-    for (; i < kids.size(); ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size(); ++i) {
+        kids[i]->visit(renderer, world);
+    }
 }
 
 uint32_t Node::vertexColour() const {
@@ -280,7 +327,9 @@ uint32_t Node::vertexColour() const {
 namespace engine {
 
 void Node::setPhysicsBody(PhysicsBody* body) {
-    if (body == body_) return;
+    if (body == body_) {
+        return;
+    }
     if (body_) {
         body_->node_ = nullptr;
         body_->autorelease();
@@ -288,7 +337,9 @@ void Node::setPhysicsBody(PhysicsBody* body) {
     body_ = body;
     if (body_) {
         body_->retain();
-        if (body_->node_) body_->node_->body_ = nullptr, body_->release();
+        if (body_->node_) {
+            body_->node_->body_ = nullptr, body_->release();
+        }
         body_->node_ = this;
     }
 }
