@@ -77,7 +77,7 @@ public:
     static Menu* create(MenuItem* first, I*... rest) {
         return create(std::vector<MenuItem*>{first, rest...});
     }
-    bool init(std::vector<MenuItem*> items);
+    bool init(const std::vector<MenuItem*>& items);
     void setOpacity(uint8_t opacity) override;
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
