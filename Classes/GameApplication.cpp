@@ -60,7 +60,7 @@ void GameApplication::setSearchPaths() const {
             path.insert(0, root);
         }
     }
-    engine::files().setSearchPaths(std::move(paths));
+    engine::files().setSearchPaths(paths);
 }
 
 void GameApplication::background() {

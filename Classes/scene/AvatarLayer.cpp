@@ -49,6 +49,7 @@ bool AvatarLayer::init(AvatorType type) {
     addChild(title);
     std::vector<ScrollNode*> cards;
     int count = DorvinInfoManager::getInstance()->heroCount;
+    cards.reserve(size_t(count));
     for (int id = 0; id < count; ++id) {
         cards.push_back(makeCard(id));
     }

@@ -37,8 +37,9 @@ const std::vector<GameType>& menuGames() {
 
 engine::Vec2 TarvelHomeLayer::tilePosition(int i, float width, float height) {
     float rowGap = (width / kCanvasWidth - 1) * kRowGapGrowth + kRowGapBase;
-    return {float(i / kTilesPerPage) * width + (float(i % 2) + 0.5f) * width / 2,
-            height / 2 + rowGap / 2 - float((i / 2) % 2) * rowGap};
+    const int page = i / kTilesPerPage, row = (i / 2) % 2, column = i % 2;
+    return {float(page) * width + (float(column) + 0.5f) * width / 2,
+            height / 2 + rowGap / 2 - float(row) * rowGap};
 }
 
 bool TarvelHomeLayer::init() {
@@ -101,7 +102,8 @@ void TarvelHomeLayer::onEnter() {
     if (isRunning()) {
         return;
     }
-    engine::Layer::onEnter();
+    // The plain engine entering: this screen has no back-key handling.
+    engine::Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call)
     listener_ = engine::director().events().addTouchListener(this, true);
     listener_->onBegan = [this](engine::Touch& touch) {
         touchStart_ = touch.location;

@@ -34,13 +34,15 @@ TarvelHomeLayer02::Layout TarvelHomeLayer02::layoutFor(float windowWidth, int ga
     layout.columns = windowWidth / kCanvasWidth >= kWideScreen ? 3 : 2;
     layout.columnWidth = windowWidth / float(layout.columns);
     layout.rowHeight = layout.columnWidth * kRowToColumn + (layout.columns == 3 ? 10 : 20);
-    layout.contentHeight = float(gameCount / layout.columns) * layout.rowHeight + kContentMargin;
+    const int rows = gameCount / layout.columns;  // whole rows; a last partial row adds none
+    layout.contentHeight = float(rows) * layout.rowHeight + kContentMargin;
     return layout;
 }
 
 engine::Vec2 TarvelHomeLayer02::Layout::tilePosition(int i) const {
-    return {(float(i % columns) + 0.5f) * columnWidth,
-            contentHeight - kContentMargin / 2 - (float(i / columns) + 0.5f) * rowHeight};
+    const int row = i / columns, column = i % columns;
+    return {(float(column) + 0.5f) * columnWidth,
+            contentHeight - kContentMargin / 2 - (float(row) + 0.5f) * rowHeight};
 }
 
 TarvelHomeLayer02::~TarvelHomeLayer02() {

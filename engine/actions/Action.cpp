@@ -21,7 +21,9 @@ void FiniteTimeAction::start(Node* target) {
 }
 
 float FiniteTimeAction::advance(float dt) {
-    if (isDone() || !target_) return -1;
+    if (isDone() || !target_) {
+        return -1;
+    }
     elapsed_ += dt;
     if (elapsed_ + kTimeEpsilon >= duration_) {
         float left = std::max(0.0f, elapsed_ - duration_);

@@ -11,7 +11,7 @@ namespace engine {
 
 class Sequence : public FiniteTimeAction {
 public:
-    bool init(std::vector<FiniteTimeAction*> actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions);
     void start(Node* target) override;
     void stop() override;
     float advance(float dt) override;
@@ -25,7 +25,7 @@ private:
 
 class Spawn : public FiniteTimeAction {
 public:
-    bool init(std::vector<FiniteTimeAction*> actions);
+    bool init(const std::vector<FiniteTimeAction*>& actions);
     void start(Node* target) override;
     void stop() override;
     float advance(float dt) override;

@@ -26,10 +26,14 @@ public:
     }
     void start(Node* target) override {
         IntervalAction::start(target);
-        if (begin_) begin_(target);
+        if (begin_) {
+            begin_(target);
+        }
     }
     void update(float t) override {
-        if (target_) step_(target_, t);
+        if (target_) {
+            step_(target_, t);
+        }
     }
 
 private:
@@ -47,7 +51,7 @@ ActionPtr fade(float duration, std::function<uint8_t(Node*)> goal) {
     auto s = state<std::pair<float, float>>();
     return create<Tween>(
         duration,
-        [s, goal](Node* n) {
+        [s, goal = std::move(goal)](Node* n) {
             *s = {float(n->opacity()), float(goal(n))};
         },
         [s](Node* n, float t) {
@@ -59,7 +63,7 @@ ActionPtr tint(float duration, std::function<Color3B(Color3B)> goal) {
     auto s = state<std::pair<Color3B, Color3B>>();
     return create<Tween>(
         duration,
-        [s, goal](Node* n) {
+        [s, goal = std::move(goal)](Node* n) {
             *s = {n->color(), goal(n->color())};
         },
         [s](Node* n, float t) {
@@ -73,7 +77,7 @@ ActionPtr scale(float duration, std::function<Vec2(Vec2)> goal) {
     auto s = state<std::pair<Vec2, Vec2>>();
     return create<Tween>(
         duration,
-        [s, goal](Node* n) {
+        [s, goal = std::move(goal)](Node* n) {
             Vec2 from{n->scaleX(), n->scaleY()};
             *s = {from, goal(from)};
         },
@@ -86,7 +90,7 @@ ActionPtr rotate(float duration, std::function<float(float)> delta) {
     auto s = state<std::pair<float, float>>();
     return create<Tween>(
         duration,
-        [s, delta](Node* n) {
+        [s, delta = std::move(delta)](Node* n) {
             *s = {n->rotation(), delta(n->rotation())};
         },
         [s](Node* n, float t) { n->setRotation(s->first + s->second * t); });
@@ -100,7 +104,9 @@ public:
         return true;
     }
     void update(float) override {
-        if (target_) function_(target_);
+        if (target_) {
+            function_(target_);
+        }
     }
 
 private:
@@ -114,31 +120,33 @@ ActionPtr instant(std::function<void(Node*)> function) {
 class Animate : public IntervalAction {
 public:
     bool init(Animation* animation) {
-        if (!animation) return false;
+        if (!animation) {
+            return false;
+        }
         animation_ = animation;
         return initDuration(animation->duration());
     }
     void start(Node* target) override {
         IntervalAction::start(target);
         shown_ = -1;
-        auto* sprite = dynamic_cast<Sprite*>(target);
-        original_ = sprite ? sprite->frame() : nullptr;
     }
     void update(float t) override {
         auto* sprite = dynamic_cast<Sprite*>(target_);
         const auto& frames = animation_->frames();
-        if (!sprite || frames.empty()) return;
-        if (t >= 1 && animation_->restoresOriginalFrame()) return sprite->setFrame(original_.get());
+        if (!sprite || frames.empty()) {
+            return;
+        }
         int count = int(frames.size()) * int(animation_->loops());
         int index = std::min(count - 1, int(t * float(count) + kTimeEpsilon));
-        if (index == shown_) return;
+        if (index == shown_) {
+            return;
+        }
         shown_ = index;
         sprite->setFrame(frames[size_t(index) % frames.size()].get());
     }
 
 private:
     Ref<Animation> animation_;
-    Ref<SpriteFrame> original_;
     int shown_ = -1;
 };
 
@@ -177,8 +185,12 @@ ActionPtr scaleBy(float duration, float sx, float sy) {
 ActionPtr rotateTo(float duration, float degrees) {
     return rotate(duration, [degrees](float from) {
         float delta = std::fmod(degrees - from, 360.0f);
-        if (delta > 180) delta -= 360;
-        if (delta < -180) delta += 360;
+        if (delta > 180) {
+            delta -= 360;
+        }
+        if (delta < -180) {
+            delta += 360;
+        }
         return delta;
     });
 }
@@ -196,12 +208,16 @@ ActionPtr toggleVisibility() {
 }
 ActionPtr flipX(bool flipped) {
     return instant([flipped](Node* n) {
-        if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedX(flipped);
+        if (auto* s = dynamic_cast<Sprite*>(n)) {
+            s->setFlippedX(flipped);
+        }
     });
 }
 ActionPtr flipY(bool flipped) {
     return instant([flipped](Node* n) {
-        if (auto* s = dynamic_cast<Sprite*>(n)) s->setFlippedY(flipped);
+        if (auto* s = dynamic_cast<Sprite*>(n)) {
+            s->setFlippedY(flipped);
+        }
     });
 }
 ActionPtr place(Vec2 position) {

@@ -24,7 +24,9 @@ public:
         start_ = previous_ = target->position();
     }
     void update(float t) override {
-        if (!target_) return;
+        if (!target_) {
+            return;
+        }
         start_ += target_->position() - previous_;
         previous_ = start_ + path_(t);
         target_->setPosition(previous_);
@@ -64,7 +66,9 @@ PathMotion::Path bezierPath(Vec2 c1, Vec2 c2, Vec2 end) {
 PathMotion::Path jumpPath(Vec2 delta, float height, int jumps) {
     return [=](float t) {
         float frac = std::fmod(t * float(jumps), 1.0f);
-        if (t >= 1) frac = 0;
+        if (t >= 1) {
+            frac = 0;
+        }
         return Vec2{delta.x * t, delta.y * t + height * 4 * frac * (1 - frac)};
     };
 }
@@ -79,9 +83,13 @@ Vec2 cardinal(Vec2 p0, Vec2 p1, Vec2 p2, Vec2 p3, float tension, float t) {
 /// Offsets along a spline through `points` (absolute), measured from `origin`.
 PathMotion::Path splinePath(std::vector<Vec2> points, float tension, Vec2 origin) {
     return [points = std::move(points), tension, origin](float t) {
-        if (points.empty()) return Vec2{};
+        if (points.empty()) {
+            return Vec2{};
+        }
         int n = int(points.size());
-        if (n == 1 || t >= 1) return points.back() - origin;
+        if (n == 1 || t >= 1) {
+            return points.back() - origin;
+        }
         float segment = 1.0f / float(n - 1);
         int i = std::min(n - 2, int(t / segment));
         float local = (t - float(i) * segment) / segment;
@@ -135,13 +143,18 @@ ActionPtr orbitCamera(float duration, float radius, float deltaRadius, float ang
 }
 
 ActionPtr splineTo(float duration, std::vector<Vec2> points, float tension) {
-    return pathTo(duration, [=](Vec2 start) { return splinePath(points, tension, start); });
+    return pathTo(duration, [points = std::move(points), tension](Vec2 start) {
+        return splinePath(points, tension, start);
+    });
 }
 
 ActionPtr splineBy(float duration, std::vector<Vec2> points, float tension) {
-    return pathTo(duration, [=](Vec2 start) {
+    return pathTo(duration, [points = std::move(points), tension](Vec2 start) {
         std::vector<Vec2> absolute;
-        for (Vec2 p : points) absolute.push_back(start + p);
+        absolute.reserve(points.size());
+        for (Vec2 p : points) {
+            absolute.push_back(start + p);
+        }
         return splinePath(absolute, tension, start);
     });
 }

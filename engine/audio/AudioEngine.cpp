@@ -17,17 +17,23 @@ std::string AudioEngine::path(const std::string& file) const {
 void AudioEngine::playMusic(const std::string& file, bool loop) {
     music_ = file;
     musicPlaying_ = true;  // whether or not the backend manages to
-    if (backend_) backend_->playMusic(path(file), loop);
+    if (backend_) {
+        backend_->playMusic(path(file), loop);
+    }
 }
 
 void AudioEngine::stopMusic() {
     musicPlaying_ = false;
-    if (backend_) backend_->stopMusic();
+    if (backend_) {
+        backend_->stopMusic();
+    }
 }
 
 void AudioEngine::setMusicVolume(float volume) {
     musicVolume_ = volume;
-    if (backend_) backend_->setMusicVolume(volume);
+    if (backend_) {
+        backend_->setMusicVolume(volume);
+    }
 }
 
 int AudioEngine::playEffect(const std::string& file, bool loop, float gain) {
@@ -35,28 +41,40 @@ int AudioEngine::playEffect(const std::string& file, bool loop, float gain) {
 }
 
 void AudioEngine::stopEffect(int handle) {
-    if (backend_) backend_->stopEffect(handle);
+    if (backend_) {
+        backend_->stopEffect(handle);
+    }
 }
 
 void AudioEngine::stopAllEffects() {
-    if (backend_) backend_->stopAllEffects();
+    if (backend_) {
+        backend_->stopAllEffects();
+    }
 }
 
 void AudioEngine::setEffectsVolume(float volume) {
     effectsVolume_ = volume;
-    if (backend_) backend_->setEffectsVolume(volume);
+    if (backend_) {
+        backend_->setEffectsVolume(volume);
+    }
 }
 
 void AudioEngine::preloadEffect(const std::string& file) {
-    if (backend_) backend_->preloadEffect(path(file));
+    if (backend_) {
+        backend_->preloadEffect(path(file));
+    }
 }
 
 void AudioEngine::pauseAll() {
-    if (backend_) backend_->pauseAll();
+    if (backend_) {
+        backend_->pauseAll();
+    }
 }
 
 void AudioEngine::resumeAll() {
-    if (backend_) backend_->resumeAll();
+    if (backend_) {
+        backend_->resumeAll();
+    }
 }
 
 }  // namespace engine

@@ -78,19 +78,25 @@ Vec2 Director::toDesign(Vec2 p) const {
 // Scenes --------------------------------------------------------------------------------
 
 void Director::runWithScene(Scene* scene) {
-    if (running_) return replaceScene(scene);
+    if (running_) {
+        return replaceScene(scene);
+    }
     running_ = scene;
     scene->onEnter();
     scene->onEnterTransitionDidFinish();
 }
 
 void Director::replaceScene(Scene* scene) {
-    if (!running_) return runWithScene(scene);
+    if (!running_) {
+        return runWithScene(scene);
+    }
     pending_ = scene;
 }
 
 void Director::startPendingScene() {
-    if (!pending_) return;
+    if (!pending_) {
+        return;
+    }
     Ref<Scene> next = std::move(pending_);
     Ref<Scene> old = running_;
     old->onExit();
@@ -103,7 +109,9 @@ void Director::startPendingScene() {
 // Frames --------------------------------------------------------------------------------
 
 void Director::advance(double seconds) {
-    if (paused_) return;
+    if (paused_) {
+        return;
+    }
     carried_ += seconds;
     int due = int(carried_ / kFrameTime + 1e-6);
     if (due > kMaxCatchUpFrames) {
@@ -112,8 +120,12 @@ void Director::advance(double seconds) {
     } else {
         carried_ -= due * double(kFrameTime);
     }
-    for (int i = 0; i < due; ++i) step();
-    if (due > 0 && drawing_) draw();
+    for (int i = 0; i < due; ++i) {
+        step();
+    }
+    if (due > 0 && drawing_) {
+        draw();
+    }
 }
 
 void Director::step() {
@@ -126,25 +138,33 @@ void Director::step() {
         std::lock_guard lock(postedMutex_);
         posted.swap(posted_);
     }
-    for (auto& function : posted) function();
+    for (auto& function : posted) {
+        function();
+    }
     startPendingScene();
-    if (running_ && running_->physicsWorld() && running_->physicsWorld()->isAutoStep())
+    if (running_ && running_->physicsWorld() && running_->physicsWorld()->isAutoStep()) {
         running_->physicsWorld()->step(kFrameTime);
+    }
     AutoreleasePool::current().drain();
 }
 
 void Director::draw() {
-    if (!display_) return;
+    if (!display_) {
+        return;
+    }
     Renderer& r = renderer();
     r.begin(display_, design_, window_, Color4F{0, 0, 0, 1});
-    if (running_) r.drawTree(running_, Affine{});
+    if (running_) {
+        r.drawTree(running_, Affine{});
+    }
     if (running_ && drawBodies_ && running_->physicsWorld()) {
         Ref<DrawNode> outlines = DrawNode::create();
         for (const auto& outline : running_->physicsWorld()->outlines()) {
             size_t n = outline.size();
             size_t edges = n > 2 ? n : n - std::min<size_t>(n, 1);  // closed, or a single segment
-            for (size_t i = 0; i < edges; ++i)
+            for (size_t i = 0; i < edges; ++i) {
                 outlines->drawSegment(outline[i], outline[(i + 1) % n], 2, {1, 0.2f, 0.2f, 1});
+            }
         }
         outlines->draw(r, Affine{});
     }

@@ -38,7 +38,6 @@ public:
     Size windowSize() const { return window_; }
     void setDesignResolution(Size design, ResolutionPolicy policy);
     Size visibleSize() const { return design_; }  // the design canvas
-    Vec2 visibleOrigin() const { return {}; }
     float pixelsPerUnit() const { return window_.width / design_.width; }
     Vec2 toDesign(Vec2 windowPixelsFromTopLeft) const;
 

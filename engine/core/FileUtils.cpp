@@ -15,9 +15,11 @@ FileUtils& FileUtils::instance() {
     return *utils;
 }
 
-void FileUtils::setSearchPaths(std::vector<std::string> paths) {
+void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     paths_.clear();
-    for (auto& path : paths) addSearchPath(path);
+    for (const auto& path : paths) {
+        addSearchPath(path);
+    }
 }
 
 void FileUtils::addSearchPath(const std::string& path, bool front) {
@@ -30,12 +32,18 @@ void FileUtils::addSearchPath(const std::string& path, bool front) {
 }
 
 std::string FileUtils::fullPath(const std::string& name) const {
-    if (name.empty()) return {};
+    if (name.empty()) {
+        return {};
+    }
     std::error_code error;
-    if (name.front() == '/') return fs::is_regular_file(name, error) ? name : std::string{};
+    if (name.front() == '/') {
+        return fs::is_regular_file(name, error) ? name : std::string{};
+    }
     for (const auto& path : paths_) {
         std::string candidate = path + name;
-        if (fs::is_regular_file(candidate, error)) return candidate;
+        if (fs::is_regular_file(candidate, error)) {
+            return candidate;
+        }
     }
     return fs::is_regular_file(name, error) ? name : std::string{};
 }
@@ -57,7 +65,9 @@ std::optional<std::string> FileUtils::read(const std::string& name) const {
 }
 
 void FileUtils::setWritablePath(std::string path) {
-    if (!path.empty() && path.back() != '/') path += '/';
+    if (!path.empty() && path.back() != '/') {
+        path += '/';
+    }
     std::error_code error;
     fs::create_directories(path, error);
     writable_ = std::move(path);

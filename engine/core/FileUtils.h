@@ -11,7 +11,7 @@ class FileUtils {
 public:
     static FileUtils& instance();
 
-    void setSearchPaths(std::vector<std::string> paths);
+    void setSearchPaths(const std::vector<std::string>& paths);
     void addSearchPath(const std::string& path, bool front = false);
     const std::vector<std::string>& searchPaths() const { return paths_; }
     /// The first existing file of that name on the search paths (or the name itself when it

@@ -91,7 +91,9 @@ struct Affine {
     }
     constexpr Affine inverted() const {
         float det = a * d - b * c;
-        if (det == 0) return {};
+        if (det == 0) {
+            return {};
+        }
         float ia = d / det, ib = -b / det, ic = -c / det, id = a / det;
         return {ia, ib, ic, id, -(ia * tx + ic * ty), -(ib * tx + id * ty)};
     }

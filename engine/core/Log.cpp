@@ -34,8 +34,12 @@ const char* levelName(LogLevel level) {
 
 void writeLog(LogLevel level, std::string_view text, SourcePlace) {
     LogState& s = state();
-    if (level == LogLevel::Debug && !s.debug) return;
-    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Debug && !s.debug) {
+        return;
+    }
+    if (level == LogLevel::Error) {
+        ++s.errors;
+    }
     std::string line(text);
     if (s.sink) {
         s.sink(level, line);
@@ -45,9 +49,13 @@ void writeLog(LogLevel level, std::string_view text, SourcePlace) {
 }
 
 bool check(bool condition, std::string_view message, SourcePlace where) {
-    if (condition) return true;
+    if (condition) {
+        return true;
+    }
     std::string line = fmt::format("{} function:{} line:{}", where.file, where.function, where.line);
-    if (!message.empty()) line += fmt::format(" {}", message);
+    if (!message.empty()) {
+        line += fmt::format(" {}", message);
+    }
     writeLog(LogLevel::Error, line, where);
     return false;
 }

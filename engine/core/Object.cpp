@@ -21,7 +21,9 @@ int Object::liveCount() {
 }
 
 void Object::release() {
-    if (--references_ == 0) delete this;
+    if (--references_ == 0) {
+        delete this;
+    }
 }
 
 Object* Object::autorelease() {
@@ -38,7 +40,9 @@ void AutoreleasePool::drain() {
     while (!objects_.empty()) {
         std::vector<Object*> batch;
         batch.swap(objects_);
-        for (Object* object : batch) object->release();
+        for (Object* object : batch) {
+            object->release();
+        }
     }
 }
 

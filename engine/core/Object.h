@@ -72,10 +72,14 @@ public:
 
 private:
     void hold() {
-        if (object_) object_->retain();
+        if (object_) {
+            object_->retain();
+        }
     }
     void drop() {
-        if (object_) object_->autorelease();
+        if (object_) {
+            object_->autorelease();
+        }
         object_ = nullptr;
     }
     T* object_ = nullptr;

@@ -20,7 +20,9 @@ float randomRange(float low, float high) {
 }
 
 int64_t wallClockMs() {
-    if (clockSource()) return clockSource()();
+    if (clockSource()) {
+        return clockSource()();
+    }
     using namespace std::chrono;
     return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }

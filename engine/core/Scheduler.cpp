@@ -11,27 +11,34 @@ constexpr float kEpsilon = 1e-4f;  // a duration counts as reached within this
 
 Scheduler::Timer* Scheduler::find(const Node* owner, const std::string& key, bool update) const {
     for (const auto& timer : timers_) {
-        if (!timer->dead && timer->owner == owner && timer->update == update && timer->key == key)
+        if (!timer->dead && timer->owner == owner && timer->update == update && timer->key == key) {
             return timer.get();
+        }
     }
     return nullptr;
 }
 
 void Scheduler::schedule(Node* owner, std::string key, Callback callback, float interval, unsigned repeat,
                          float delay) {
-    if (find(owner, key, false)) return;  // pending: unschedule first to restart
+    if (find(owner, key, false)) {
+        return;  // pending: unschedule first to restart
+    }
     auto timer = std::make_shared<Timer>(
         Timer{owner, std::move(key), std::move(callback), interval, delay, 0, repeat, 0, frame_});
     timers_.push_back(std::move(timer));
 }
 
 void Scheduler::unschedule(Node* owner, const std::string& key) {
-    if (Timer* timer = find(owner, key, false)) timer->dead = true;
+    if (Timer* timer = find(owner, key, false)) {
+        timer->dead = true;
+    }
 }
 
 void Scheduler::unscheduleAll(Node* owner) {
     for (auto& timer : timers_) {
-        if (timer->owner == owner) timer->dead = true;
+        if (timer->owner == owner) {
+            timer->dead = true;
+        }
     }
 }
 
@@ -40,14 +47,18 @@ bool Scheduler::isScheduled(const Node* owner, const std::string& key) const {
 }
 
 void Scheduler::scheduleUpdate(Node* owner) {
-    if (find(owner, {}, true)) return;
+    if (find(owner, {}, true)) {
+        return;
+    }
     auto timer = std::make_shared<Timer>(Timer{owner, {}, {}, 0, 0, 0, kRepeatForever, 0, frame_});
     timer->update = true;
     timers_.push_back(std::move(timer));
 }
 
 void Scheduler::unscheduleUpdate(Node* owner) {
-    if (Timer* timer = find(owner, {}, true)) timer->dead = true;
+    if (Timer* timer = find(owner, {}, true)) {
+        timer->dead = true;
+    }
 }
 
 bool Scheduler::waits(const Timer& timer) const {
@@ -59,10 +70,14 @@ void Scheduler::tick(float dt, uint64_t frame) {
     // Updates first, then timers; each list as it stood when the frame began.
     auto snapshot = timers_;
     for (auto& timer : snapshot) {
-        if (timer->update && !waits(*timer)) timer->owner->update(dt);
+        if (timer->update && !waits(*timer)) {
+            timer->owner->update(dt);
+        }
     }
     for (auto& timer : snapshot) {
-        if (!timer->update && !waits(*timer)) run(*timer, dt);
+        if (!timer->update && !waits(*timer)) {
+            run(*timer, dt);
+        }
     }
     compact();
 }
@@ -72,9 +87,13 @@ void Scheduler::run(Timer& timer, float dt) {
     while (!timer.dead) {
         // The first firing waits for the delay, or for one interval when there is none.
         float due = timer.fired == 0 && timer.delay > 0 ? timer.delay : timer.interval;
-        if (timer.elapsed + kEpsilon < due) return;
+        if (timer.elapsed + kEpsilon < due) {
+            return;
+        }
         timer.elapsed = std::max(0.0f, timer.elapsed - due);
-        if (!fire(timer, due > 0 ? due : dt) || due <= 0) return;  // an interval of 0: once a frame
+        if (!fire(timer, due > 0 ? due : dt) || due <= 0) {
+            return;  // an interval of 0: once a frame
+        }
     }
 }
 
@@ -82,7 +101,9 @@ bool Scheduler::fire(Timer& timer, float dt) {
     ++timer.fired;
     // The last firing is no longer pending while it runs: its key may be scheduled anew.
     bool last = timer.repeat != kRepeatForever && timer.fired > timer.repeat;
-    if (last) timer.dead = true;
+    if (last) {
+        timer.dead = true;
+    }
     Callback callback = timer.callback;  // the timer may be dropped from inside
     callback(dt);
     return !timer.dead;

@@ -31,13 +31,17 @@ void EventDispatcher::addAccelerationListener(Node* node, std::function<void(con
 
 void EventDispatcher::remove(const std::shared_ptr<TouchListener>& listener) {
     for (auto& o : owned_) {
-        if (o->single == listener) o->dead = true;
+        if (o->single == listener) {
+            o->dead = true;
+        }
     }
 }
 
 void EventDispatcher::remove(const std::shared_ptr<MultiTouchListener>& listener) {
     for (auto& o : owned_) {
-        if (o->multi == listener) o->dead = true;
+        if (o->multi == listener) {
+            o->dead = true;
+        }
     }
 }
 
@@ -64,18 +68,26 @@ namespace {
 void frontOrder(Node* node, std::unordered_map<Node*, int>& order) {
     const auto& kids = node->children();
     size_t i = kids.size();
-    for (; i > 0 && kids[i - 1]->localZ() >= 0; --i) frontOrder(kids[i - 1], order);
+    for (; i > 0 && kids[i - 1]->localZ() >= 0; --i) {
+        frontOrder(kids[i - 1], order);
+    }
     order.emplace(node, int(order.size()));
-    for (; i > 0; --i) frontOrder(kids[i - 1], order);
+    for (; i > 0; --i) {
+        frontOrder(kids[i - 1], order);
+    }
 }
 }  // namespace
 
 std::vector<EventDispatcher::Owned*> EventDispatcher::frontToBack() {
     std::unordered_map<Node*, int> order;
-    if (Scene* scene = Director::instance().runningScene()) frontOrder(scene, order);
+    if (Scene* scene = Director::instance().runningScene()) {
+        frontOrder(scene, order);
+    }
     std::vector<Owned*> result;
     for (auto& o : owned_) {
-        if (live(*o) && order.count(o->node)) result.push_back(o.get());
+        if (live(*o) && order.count(o->node)) {
+            result.push_back(o.get());
+        }
     }
     std::stable_sort(result.begin(), result.end(),
                      [&](Owned* a, Owned* b) { return order[a->node] < order[b->node]; });
@@ -86,11 +98,15 @@ void EventDispatcher::touch(TouchPhase phase, int id, Vec2 location) {
     auto found = std::find_if(active_.begin(), active_.end(), [id](auto& a) { return a->touch.id == id; });
     if (!enabled_) {
         bool ends = phase == TouchPhase::Ended || phase == TouchPhase::Cancelled;
-        if (ends && found != active_.end()) active_.erase(found);
+        if (ends && found != active_.end()) {
+            active_.erase(found);
+        }
         return;
     }
     if (phase == TouchPhase::Began) {
-        if (found != active_.end() || (!multiTouch_ && !active_.empty())) return;
+        if (found != active_.end() || (!multiTouch_ && !active_.empty())) {
+            return;
+        }
         begin(id, location);
     } else if (found != active_.end()) {
         Active& active = **found;
@@ -106,9 +122,13 @@ void EventDispatcher::begin(int id, Vec2 location) {
     Active& active = *active_.back();
     active.touch = Touch{id, location, location, location};
     for (Owned* o : frontToBack()) {
-        if (!o->single || !o->single->enabled || !o->single->onBegan || !live(*o)) continue;
+        if (!o->single || !o->single->enabled || !o->single->onBegan || !live(*o)) {
+            continue;
+        }
         auto listener = o->single;
-        if (!listener->onBegan(active.touch)) continue;
+        if (!listener->onBegan(active.touch)) {
+            continue;
+        }
         active.claimed.push_back(listener);
         if (listener->swallow) {
             active.swallowed = true;
@@ -117,7 +137,9 @@ void EventDispatcher::begin(int id, Vec2 location) {
     }
     std::vector<Touch*> touches{&active.touch};
     for (Owned* o : frontToBack()) {
-        if (o->multi && o->multi->enabled && o->multi->onBegan && live(*o)) o->multi->onBegan(touches);
+        if (o->multi && o->multi->enabled && o->multi->onBegan && live(*o)) {
+            o->multi->onBegan(touches);
+        }
     }
 }
 
@@ -128,16 +150,24 @@ void EventDispatcher::follow(TouchPhase phase, Active& active) {
     };
     Touch touch = active.touch;
     for (auto& listener : active.claimed) {
-        if (!registered(listener)) continue;
+        if (!registered(listener)) {
+            continue;
+        }
         auto& callback = ends ? listener->onEnded : listener->onMoved;
-        if (callback) callback(touch);
+        if (callback) {
+            callback(touch);
+        }
     }
     if (!active.swallowed) {
         std::vector<Touch*> touches{&touch};
         for (Owned* o : frontToBack()) {
-            if (!o->multi || !o->multi->enabled || !live(*o)) continue;
+            if (!o->multi || !o->multi->enabled || !live(*o)) {
+                continue;
+            }
             auto& callback = ends ? o->multi->onEnded : o->multi->onMoved;
-            if (callback) callback(touches);
+            if (callback) {
+                callback(touches);
+            }
         }
     }
     if (ends) {
@@ -158,18 +188,26 @@ void EventDispatcher::cutOffTouches() {
 }
 
 void EventDispatcher::backKey() {
-    if (!enabled_) return;
+    if (!enabled_) {
+        return;
+    }
     auto listeners = frontToBack();
     for (Owned* o : listeners) {
-        if (o->back && live(*o)) o->back();
+        if (o->back && live(*o)) {
+            o->back();
+        }
     }
     std::erase_if(owned_, [](auto& o) { return o->dead; });
 }
 
 void EventDispatcher::acceleration(const Acceleration& value) {
-    if (!enabled_) return;
+    if (!enabled_) {
+        return;
+    }
     for (Owned* o : frontToBack()) {
-        if (o->accel && live(*o)) o->accel(value);
+        if (o->accel && live(*o)) {
+            o->accel(value);
+        }
     }
     std::erase_if(owned_, [](auto& o) { return o->dead; });
 }

@@ -15,14 +15,18 @@ void NotificationCenter::add(const void* owner, const std::string& name, Callbac
 
 void NotificationCenter::remove(const void* owner, const std::string& name) {
     for (auto& o : observers_) {
-        if (o->owner == owner && o->name == name) o->dead = true;
+        if (o->owner == owner && o->name == name) {
+            o->dead = true;
+        }
     }
     std::erase_if(observers_, [](auto& o) { return o->dead; });
 }
 
 void NotificationCenter::removeAll(const void* owner) {
     for (auto& o : observers_) {
-        if (o->owner == owner) o->dead = true;
+        if (o->owner == owner) {
+            o->dead = true;
+        }
     }
     std::erase_if(observers_, [](auto& o) { return o->dead; });
 }

@@ -4,7 +4,9 @@ namespace engine {
 
 void MemoryStore::remove(std::string_view key) {
     auto found = values_.find(key);
-    if (found == values_.end()) return;
+    if (found == values_.end()) {
+        return;
+    }
     values_.erase(found);
     changed(key);
 }

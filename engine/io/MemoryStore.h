@@ -40,7 +40,9 @@ private:
     template <class T>
     T get(std::string_view key, T fallback) const {
         auto found = values_.find(key);
-        if (found == values_.end()) return fallback;
+        if (found == values_.end()) {
+            return fallback;
+        }
         const T* value = std::get_if<T>(&found->second);
         return value ? *value : fallback;  // another type reads as the default
     }

@@ -28,27 +28,39 @@ public:
     explicit Reader(Entries entries) : entries_(std::move(entries)) {}
 
     void number(const char* key, float& out) const {
-        if (auto node = find(key)) out = node.text().as_float(out);
+        if (auto node = find(key)) {
+            out = node.text().as_float(out);
+        }
     }
     void number(const char* key, int& out) const {
-        if (auto node = find(key)) out = node.text().as_int(out);
+        if (auto node = find(key)) {
+            out = node.text().as_int(out);
+        }
     }
     void spread(const std::string& key, Spread& out) const {
         number(key.c_str(), out.value);
         number((key + "Variance").c_str(), out.variance);
     }
     void flag(const char* key, bool& out) const {
-        if (auto node = find(key)) out = std::string_view(node.name()) == "true";
+        if (auto node = find(key)) {
+            out = std::string_view(node.name()) == "true";
+        }
     }
     void colour(const std::string& key, Color4F& out) const {
-        if (auto node = find(key.c_str())) out = parseColour(node.text().get(), out);
+        if (auto node = find(key.c_str())) {
+            out = parseColour(node.text().get(), out);
+        }
         number((key.substr(0, key.size() - 6) + "Alpha").c_str(), out.a);
     }
     void shape(ParticleShape& out) const {
         auto node = find("shape");
-        if (!node) return;
+        if (!node) {
+            return;
+        }
         for (auto [name, shape] : kShapes) {
-            if (std::string_view(node.text().get()) == name) out = shape;
+            if (std::string_view(node.text().get()) == name) {
+                out = shape;
+            }
         }
     }
 
@@ -58,10 +70,14 @@ private:
         return it == entries_.end() ? pugi::xml_node() : it->second;
     }
     static Color4F parseColour(std::string_view text, Color4F fallback) {
-        if (text.size() != 7 || text[0] != '#') return fallback;
+        if (text.size() != 7 || text[0] != '#') {
+            return fallback;
+        }
         unsigned value = 0;
         auto [end, error] = std::from_chars(text.data() + 1, text.data() + text.size(), value, 16);
-        if (error != std::errc() || end != text.data() + text.size()) return fallback;
+        if (error != std::errc() || end != text.data() + text.size()) {
+            return fallback;
+        }
         auto channel = [value](int shift) { return float((value >> shift) & 0xff) / 255.0f; };
         return {channel(16), channel(8), channel(0), fallback.a};
     }
@@ -101,7 +117,9 @@ std::optional<ParticleSettings> readParticleFile(const std::string& file) {
     pugi::xml_node dict;
     if (files().exists(file)) {
         auto text = files().read(file);
-        if (text && doc.load_buffer(text->data(), text->size())) dict = doc.child("plist").child("dict");
+        if (text && doc.load_buffer(text->data(), text->size())) {
+            dict = doc.child("plist").child("dict");
+        }
     }
     if (!dict) {
         logError("cannot read the particle file {}", file);

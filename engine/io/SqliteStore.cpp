@@ -25,18 +25,28 @@ SqliteStore::SqliteStore(const std::string& folder) : path_(folder + "/store.sql
         return;
     }
     Health health = readAll();
-    if (health == Health::Unreadable) reportOnce("cannot read the store");
-    if (health != Health::Damaged) return;
+    if (health == Health::Unreadable) {
+        reportOnce("cannot read the store");
+    }
+    if (health != Health::Damaged) {
+        return;
+    }
     moveAside();
-    if (!open() || readAll() != Health::Good) reportOnce("cannot open the store");
+    if (!open() || readAll() != Health::Good) {
+        reportOnce("cannot open the store");
+    }
 }
 
 SqliteStore::~SqliteStore() {
-    if (db_) sqlite3_close(db_);
+    if (db_) {
+        sqlite3_close(db_);
+    }
 }
 
 bool SqliteStore::open() {
-    if (db_) sqlite3_close(db_);
+    if (db_) {
+        sqlite3_close(db_);
+    }
     db_ = nullptr;
     if (sqlite3_open_v2(path_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
         SQLITE_OK) {
@@ -62,7 +72,9 @@ SqliteStore::Health SqliteStore::readAll() {
     }
     bool healthy = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
     sqlite3_finalize(check);
-    if (!healthy) return Health::Damaged;
+    if (!healthy) {
+        return Health::Damaged;
+    }
     // A read-only folder refuses the schema but the content still reads.
     sqlite3_exec(db_, kSchema, nullptr, nullptr, nullptr);
     sqlite3_stmt* rows = nullptr;
@@ -95,7 +107,9 @@ SqliteStore::Health SqliteStore::readAll() {
 }
 
 void SqliteStore::moveAside() {
-    if (db_) sqlite3_close(db_);
+    if (db_) {
+        sqlite3_close(db_);
+    }
     db_ = nullptr;
     movedAside_ = path_ + ".damaged-" + std::to_string(wallClockMs());
     std::error_code error;
@@ -105,13 +119,17 @@ void SqliteStore::moveAside() {
 }
 
 void SqliteStore::reportOnce(const std::string& what) {
-    if (reported_) return;
+    if (reported_) {
+        return;
+    }
     reported_ = true;
     logError("{} ({}): play goes on, but progress may not be kept", what, path_);
 }
 
 bool SqliteStore::flush() {
-    if (dirty_.empty()) return true;
+    if (dirty_.empty()) {
+        return true;
+    }
     if (db_ && write()) {
         dirty_.clear();
         return true;
@@ -121,7 +139,9 @@ bool SqliteStore::flush() {
 }
 
 bool SqliteStore::write() {
-    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        return false;
+    }
     sqlite3_stmt* put = nullptr;
     sqlite3_stmt* drop = nullptr;
     bool ok = sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO store VALUES(?, ?, ?)", -1, &put, nullptr) ==
@@ -135,18 +155,27 @@ bool SqliteStore::write() {
         if (found != values().end()) {
             const Value& v = found->second;
             sqlite3_bind_int(s, 2, int(v.index()));
-            if (auto* b = std::get_if<bool>(&v)) sqlite3_bind_int(s, 3, *b);
-            if (auto* i = std::get_if<int>(&v)) sqlite3_bind_int(s, 3, *i);
-            if (auto* f = std::get_if<float>(&v)) sqlite3_bind_double(s, 3, *f);
-            if (auto* t = std::get_if<std::string>(&v))
+            if (auto* b = std::get_if<bool>(&v)) {
+                sqlite3_bind_int(s, 3, *b);
+            }
+            if (auto* i = std::get_if<int>(&v)) {
+                sqlite3_bind_int(s, 3, *i);
+            }
+            if (auto* f = std::get_if<float>(&v)) {
+                sqlite3_bind_double(s, 3, *f);
+            }
+            if (auto* t = std::get_if<std::string>(&v)) {
                 sqlite3_bind_text(s, 3, t->c_str(), int(t->size()), SQLITE_TRANSIENT);
+            }
         }
         ok = sqlite3_step(s) == SQLITE_DONE;
     }
     sqlite3_finalize(put);
     sqlite3_finalize(drop);
     ok = ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
-    if (!ok) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (!ok) {
+        sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
     return ok;
 }
 

@@ -26,7 +26,6 @@ public:
     const std::string& path() const { return path_; }
     /// Where a damaged file was moved ("" if none was).
     const std::string& movedAside() const { return movedAside_; }
-    bool isWritable() const { return !reported_; }
 
 protected:
     void changed(std::string_view key) override { dirty_.insert(std::string(key)); }

@@ -27,7 +27,9 @@ std::vector<Vec2> boxPoints(Size s, Vec2 o) {
 PhysicsBody::PhysicsBody() : body_(cpBodyNewKinematic()), serial_(++nextSerial) {}
 
 PhysicsBody::~PhysicsBody() {
-    for (cpShape* shape : shapes_) cpShapeFree(shape);
+    for (cpShape* shape : shapes_) {
+        cpShapeFree(shape);
+    }
     cpBodyFree(body_);
 }
 
@@ -53,20 +55,17 @@ PhysicsBody* PhysicsBody::createEdgeBox(Size size, Vec2 offset) {
 
 PhysicsBody* PhysicsBody::createEdgePolygon(const std::vector<Vec2>& points, Vec2 offset) {
     auto* body = create<PhysicsBody>();
-    for (size_t i = 0; i < points.size(); ++i)
+    for (size_t i = 0; i < points.size(); ++i) {
         body->addSegment(points[i] + offset, points[(i + 1) % points.size()] + offset);
-    return body;
-}
-
-PhysicsBody* PhysicsBody::createEdgeSegment(Vec2 a, Vec2 b) {
-    auto* body = create<PhysicsBody>();
-    body->addSegment(a, b);
+    }
     return body;
 }
 
 PhysicsBody* PhysicsBody::createEdgeChain(const std::vector<Vec2>& points) {
     auto* body = create<PhysicsBody>();
-    for (size_t i = 0; i + 1 < points.size(); ++i) body->addSegment(points[i], points[i + 1]);
+    for (size_t i = 0; i + 1 < points.size(); ++i) {
+        body->addSegment(points[i], points[i + 1]);
+    }
     return body;
 }
 
@@ -76,8 +75,12 @@ void PhysicsBody::addCircle(float radius, Vec2 offset) {
 
 void PhysicsBody::addPolygon(const std::vector<Vec2>& points, Vec2 offset) {
     Shape shape{Shape::Polygon, {}, 0};
-    for (Vec2 p : points) shape.points.push_back(p + offset);
-    if (shape.points.empty()) shape.points.push_back(offset);
+    for (Vec2 p : points) {
+        shape.points.push_back(p + offset);
+    }
+    if (shape.points.empty()) {
+        shape.points.push_back(offset);
+    }
     addShape(std::move(shape));
 }
 
@@ -93,7 +96,9 @@ void PhysicsBody::addShape(Shape shape) {
         made = cpSegmentShapeNew(body_, cp(shape.points[0]), cp(shape.points[1]), 0);
     } else {
         std::vector<cpVect> verts;
-        for (Vec2 p : shape.points) verts.push_back(cp(p));
+        for (Vec2 p : shape.points) {
+            verts.push_back(cp(p));
+        }
         made = cpPolyShapeNew(body_, int(verts.size()), verts.data(), cpTransformIdentity, 0);
     }
     geometry_.push_back(std::move(shape));
@@ -101,7 +106,9 @@ void PhysicsBody::addShape(Shape shape) {
 }
 
 void PhysicsBody::place() {
-    if (!node_) return;
+    if (!node_) {
+        return;
+    }
     Affine t = node_->worldTransform();
     Size size = node_->contentSize();
     Vec2 centre{size.width / 2, size.height / 2};
@@ -117,7 +124,9 @@ void PhysicsBody::place() {
                                        cp(t.apply(centre + g.points[1])));
         } else {
             std::vector<cpVect> verts;
-            for (Vec2 p : g.points) verts.push_back(cp(t.apply(centre + p)));
+            for (Vec2 p : g.points) {
+                verts.push_back(cp(t.apply(centre + p)));
+            }
             cpPolyShapeSetVerts(shape, int(verts.size()), verts.data(), cpTransformIdentity);
         }
         cpShapeUpdate(shape, cpTransformIdentity);
@@ -139,8 +148,9 @@ std::vector<std::vector<Vec2>> PhysicsBody::outlines() const {
         } else if (geometry_[i].kind == Shape::Segment) {
             outline = {vec(cpSegmentShapeGetA(shape)), vec(cpSegmentShapeGetB(shape))};
         } else {
-            for (int k = 0; k < cpPolyShapeGetCount(shape); ++k)
+            for (int k = 0; k < cpPolyShapeGetCount(shape); ++k) {
                 outline.push_back(vec(cpPolyShapeGetVert(shape, k)));
+            }
         }
         result.push_back(std::move(outline));
     }

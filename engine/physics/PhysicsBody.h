@@ -25,7 +25,6 @@ public:
     // Hollow shapes, which may be concave.
     static PhysicsBody* createEdgeBox(Size size, Vec2 offset = {});
     static PhysicsBody* createEdgePolygon(const std::vector<Vec2>& points, Vec2 offset = {});
-    static PhysicsBody* createEdgeSegment(Vec2 a, Vec2 b);
     static PhysicsBody* createEdgeChain(const std::vector<Vec2>& points);
     bool init() { return true; }
     ~PhysicsBody() override;
@@ -45,10 +44,6 @@ public:
     bool isDynamic() const { return dynamic_; }
     void setGravityEnable(bool on) { gravity_ = on; }
     bool isGravityEnabled() const { return gravity_; }
-    void setVelocity(Vec2 v) { velocity_ = v; }
-    Vec2 velocity() const { return velocity_; }
-    void setMass(float mass) { mass_ = mass; }
-    float mass() const { return mass_; }
     // Materials, kept for the games to read: nothing here bounces or slides.
     void setRestitution(float restitution) { restitution_ = restitution; }
     float restitution() const { return restitution_; }
@@ -91,8 +86,6 @@ private:
     Node* node_ = nullptr;
     uint32_t category_ = ~0u, contactTest_ = 0, collision_ = ~0u;
     bool dynamic_ = true, gravity_ = true, enabled_ = true, rotationEnabled_ = true;
-    Vec2 velocity_;
-    float mass_ = 1;
     float restitution_ = 0, friction_ = 0, density_ = 0;
     int tag_ = 0;
     uint64_t serial_;

@@ -22,15 +22,20 @@ void PhysicsWorld::removeContactListener(int id) {
 }
 
 void PhysicsWorld::collect(Node* node, std::vector<Found>& out) const {
-    if (PhysicsBody* body = node->physicsBody(); body && body->isEnabled())
+    if (PhysicsBody* body = node->physicsBody(); body && body->isEnabled()) {
         out.push_back({body, node->isRunning()});
-    for (Node* child : node->children()) collect(child, out);
+    }
+    for (Node* child : node->children()) {
+        collect(child, out);
+    }
 }
 
 bool PhysicsWorld::overlap(PhysicsBody* a, PhysicsBody* b, Vec2* point) const {
     for (cpShape* sa : a->shapes()) {
         for (cpShape* sb : b->shapes()) {
-            if (!cpBBIntersects(cpShapeGetBB(sa), cpShapeGetBB(sb))) continue;
+            if (!cpBBIntersects(cpShapeGetBB(sa), cpShapeGetBB(sb))) {
+                continue;
+            }
             cpContactPointSet set = cpShapesCollide(sa, sb);
             if (set.count > 0) {
                 cpVect p = cpvlerp(set.points[0].pointA, set.points[0].pointB, 0.5);
@@ -46,7 +51,9 @@ void PhysicsWorld::step(float) {
     std::vector<Found> bodies;
     collect(scene_, bodies);
     for (const Found& f : bodies) {
-        if (f.running) f.body->place();
+        if (f.running) {
+            f.body->place();
+        }
     }
     std::set<std::pair<uint64_t, uint64_t>> touching;
     std::vector<PhysicsContact> begun;
@@ -56,16 +63,23 @@ void PhysicsWorld::step(float) {
             auto key = pairKey(a, b);
             if (!bodies[i].running || !bodies[j].running) {
                 // Suspended: the contact waits, neither ending nor beginning.
-                if (touching_.count(key)) touching.insert(key);
+                if (touching_.count(key)) {
+                    touching.insert(key);
+                }
                 continue;
             }
             if (!(a->categoryBitmask() & b->contactTestBitmask()) ||
-                !(b->categoryBitmask() & a->contactTestBitmask()))
+                !(b->categoryBitmask() & a->contactTestBitmask())) {
                 continue;
+            }
             Vec2 point;
-            if (!overlap(a, b, &point)) continue;
+            if (!overlap(a, b, &point)) {
+                continue;
+            }
             touching.insert(key);
-            if (!touching_.count(key)) begun.push_back({a, b, point});
+            if (!touching_.count(key)) {
+                begun.push_back({a, b, point});
+            }
         }
     }
     touching_ = std::move(touching);
@@ -74,16 +88,22 @@ void PhysicsWorld::step(float) {
 
 void PhysicsWorld::report(const std::vector<PhysicsContact>& begun) {
     std::vector<Ref<PhysicsBody>> keep;
-    for (const auto& c : begun) keep.insert(keep.end(), {c.a, c.b});
+    for (const auto& c : begun) {
+        keep.insert(keep.end(), {c.a, c.b});
+    }
     for (const auto& contact : begun) {
         auto present = [this](PhysicsBody* b) {
             return b->isEnabled() && b->node() && b->node()->isRunning() &&
                    static_cast<Node*>(b->node()->scene()) == scene_;
         };
         auto key = pairKey(contact.a, contact.b);
-        if (!touching_.count(key) || !present(contact.a) || !present(contact.b)) continue;
+        if (!touching_.count(key) || !present(contact.a) || !present(contact.b)) {
+            continue;
+        }
         auto listeners = listeners_;
-        for (const auto& listener : listeners) listener.callback(contact);
+        for (const auto& listener : listeners) {
+            listener.callback(contact);
+        }
     }
 }
 

@@ -6,9 +6,11 @@ Animation* Animation::create(std::vector<SpriteFrame*> frames, float delay, unsi
     return engine::create<Animation>(std::move(frames), delay, loops);
 }
 
-bool Animation::init(std::vector<SpriteFrame*> frames, float delay, unsigned loops) {
+bool Animation::init(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops) {
     for (SpriteFrame* frame : frames) {
-        if (frame) frames_.emplace_back(frame);
+        if (frame) {
+            frames_.emplace_back(frame);
+        }
     }
     delay_ = delay;
     loops_ = loops == 0 ? 1 : loops;

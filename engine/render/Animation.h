@@ -14,19 +14,16 @@ namespace engine {
 class Animation : public Object {
 public:
     static Animation* create(std::vector<SpriteFrame*> frames, float delay, unsigned loops = 1);
-    bool init(std::vector<SpriteFrame*> frames, float delay, unsigned loops);
+    bool init(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops);
     const std::vector<Ref<SpriteFrame>>& frames() const { return frames_; }
     float delay() const { return delay_; }
     unsigned loops() const { return loops_; }
     float duration() const { return delay_ * float(frames_.size()) * float(loops_); }
-    void setRestoreOriginalFrame(bool restore) { restore_ = restore; }
-    bool restoresOriginalFrame() const { return restore_; }
 
 private:
     std::vector<Ref<SpriteFrame>> frames_;
     float delay_ = 0;
     unsigned loops_ = 1;
-    bool restore_ = false;
 };
 
 class AnimationCache {

@@ -32,7 +32,9 @@ TargetId HeadlessDisplay::createTarget(int width, int height, TextureId* texture
 
 Image HeadlessDisplay::readTarget(TargetId id) {
     auto found = sizes_.find(id);
-    if (found == sizes_.end()) return {};
+    if (found == sizes_.end()) {
+        return {};
+    }
     auto [w, h] = found->second;
     return Image{w, h, std::vector<uint8_t>(size_t(w) * h * 4, 0)};
 }

@@ -38,7 +38,6 @@ public:
     bool needsPixels() const override { return false; }
 
     const std::vector<Batch>& batches() const { return frame_; }
-    int textureCount() const { return int(sizes_.size()); }
 
 private:
     std::unordered_map<TextureId, std::pair<int, int>> sizes_;

@@ -33,7 +33,9 @@ uint32_t read32(std::string_view b, size_t at) {
 std::optional<std::vector<uint8_t>> inflate(std::string_view in, size_t limit, size_t expected) {
     constexpr size_t kLargestReserve = size_t(256) << 20;
     z_stream z{};
-    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    if (inflateInit(&z) != Z_OK) {
+        return std::nullopt;
+    }
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
     z.avail_in = uInt(in.size());
     std::vector<uint8_t> out;
@@ -47,7 +49,9 @@ std::optional<std::vector<uint8_t>> inflate(std::string_view in, size_t limit, s
         out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
     }
     inflateEnd(&z);
-    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) return std::nullopt;
+    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) {
+        return std::nullopt;
+    }
     return out;
 }
 
@@ -91,7 +95,9 @@ std::optional<Image> takePvrPixels(std::vector<uint8_t>& plain, PvrLayout layout
     if (!layout.premultiplied) {
         for (size_t i = 0; i < layout.bytes; i += 4) {
             uint8_t* p = &layout.image.pixels[i];
-            for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+            for (int c = 0; c < 3; ++c) {
+                p[c] = uint8_t(p[c] * p[3] / 255);
+            }
         }
     }
     return std::move(layout.image);
@@ -99,7 +105,9 @@ std::optional<Image> takePvrPixels(std::vector<uint8_t>& plain, PvrLayout layout
 
 std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool pixels) {
     auto layout = readPvrLayout(b, name);
-    if (!layout || !pixels) return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    if (!layout || !pixels) {
+        return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    }
     std::vector<uint8_t> plain(b.begin(), b.end());
     return takePvrPixels(plain, *layout, name);
 }
@@ -117,9 +125,13 @@ std::optional<std::string_view> cczBody(std::string_view bytes, const std::strin
 }
 
 std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, bool pixels) {
-    if (!endsWith(name, ".ccz")) return parsePvr(bytes, name, pixels);
+    if (!endsWith(name, ".ccz")) {
+        return parsePvr(bytes, name, pixels);
+    }
     auto body = cczBody(bytes, name);
-    if (!body) return std::nullopt;
+    if (!body) {
+        return std::nullopt;
+    }
     auto plain = inflate(*body, pixels ? 0 : kPvrHeader, readBig32(bytes, 12));
     if (!plain) {
         logError("damaged compressed texture: {}", name);
@@ -127,7 +139,9 @@ std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, 
     }
     std::string_view view(reinterpret_cast<const char*>(plain->data()), plain->size());
     auto layout = readPvrLayout(view, name);
-    if (!layout || !pixels) return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    if (!layout || !pixels) {
+        return layout ? std::optional<Image>(layout->image) : std::nullopt;
+    }
     return takePvrPixels(*plain, *layout, name);
 }
 
@@ -140,7 +154,9 @@ std::optional<Image> decodeSurface(std::string_view bytes, const std::string& na
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
-    if (!rgba) return std::nullopt;
+    if (!rgba) {
+        return std::nullopt;
+    }
     Image image{rgba->w, rgba->h, std::vector<uint8_t>(size_t(rgba->w) * rgba->h * 4)};
     for (int y = 0; y < rgba->h; ++y) {
         auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
@@ -149,7 +165,9 @@ std::optional<Image> decodeSurface(std::string_view bytes, const std::string& na
     SDL_FreeSurface(rgba);
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         uint8_t* p = &image.pixels[i];
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t(p[c] * p[3] / 255);
+        for (int c = 0; c < 3; ++c) {
+            p[c] = uint8_t(p[c] * p[3] / 255);
+        }
     }
     return image;
 }
@@ -162,11 +180,15 @@ uint32_t readBig32(std::string_view b, size_t at) {
 /// The size in a JPEG's frame header (any SOF marker), walking the segments before it;
 /// none when the file ends or the scan starts first.
 std::optional<Image> jpegSize(std::string_view b) {
-    if (b.size() < 4 || uint8_t(b[0]) != 0xff || uint8_t(b[1]) != 0xd8) return std::nullopt;
+    if (b.size() < 4 || uint8_t(b[0]) != 0xff || uint8_t(b[1]) != 0xd8) {
+        return std::nullopt;
+    }
     auto u8 = [&](size_t i) { return unsigned(uint8_t(b[i])); };
     size_t at = 2;
     while (at + 4 <= b.size()) {
-        if (u8(at) != 0xff) return std::nullopt;
+        if (u8(at) != 0xff) {
+            return std::nullopt;
+        }
         unsigned marker = u8(at + 1);
         if (marker == 0xff) {  // fill byte
             ++at;
@@ -176,14 +198,22 @@ std::optional<Image> jpegSize(std::string_view b) {
             at += 2;
             continue;
         }
-        if (marker == 0xd9 || marker == 0xda) return std::nullopt;
+        if (marker == 0xd9 || marker == 0xda) {
+            return std::nullopt;
+        }
         size_t length = u8(at + 2) << 8 | u8(at + 3);
-        if (length < 2) return std::nullopt;
+        if (length < 2) {
+            return std::nullopt;
+        }
         bool frame = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
         if (frame) {
-            if (length < 7 || at + 9 > b.size()) return std::nullopt;
+            if (length < 7 || at + 9 > b.size()) {
+                return std::nullopt;
+            }
             Image image{int(u8(at + 7) << 8 | u8(at + 8)), int(u8(at + 5) << 8 | u8(at + 6)), {}};
-            if (image.width > 0 && image.height > 0) return image;
+            if (image.width > 0 && image.height > 0) {
+                return image;
+            }
             return std::nullopt;
         }
         at += 2 + length;
@@ -194,20 +224,30 @@ std::optional<Image> jpegSize(std::string_view b) {
 }  // namespace
 
 std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, true);
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
+        return decodePvr(bytes, name, true);
+    }
     return decodeSurface(bytes, name);
 }
 
 std::optional<Image> readImageSize(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) return decodePvr(bytes, name, false);
+    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
+        return decodePvr(bytes, name, false);
+    }
     static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     if (bytes.size() >= 33 && std::memcmp(bytes.data(), kPng, 8) == 0 && bytes.substr(12, 4) == "IHDR") {
         Image image{int(readBig32(bytes, 16)), int(readBig32(bytes, 20)), {}};
-        if (image.width > 0 && image.height > 0) return image;
+        if (image.width > 0 && image.height > 0) {
+            return image;
+        }
     }
-    if (auto image = jpegSize(bytes)) return image;
+    if (auto image = jpegSize(bytes)) {
+        return image;
+    }
     auto image = decodeSurface(bytes, name);
-    if (image) image->pixels.clear();
+    if (image) {
+        image->pixels.clear();
+    }
     return image;
 }
 

@@ -18,8 +18,10 @@ void unpremultiply(const Image& image, SDL_Surface* surface) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + size_t(y) * surface->pitch;
         std::memcpy(row, image.at(0, y), size_t(image.width) * 4);
         for (int x = 0; x < image.width; ++x) {
-            uint8_t* p = row + x * 4;
-            for (int c = 0; c < 3 && p[3] > 0; ++c) p[c] = uint8_t(std::min(255, p[c] * 255 / p[3]));
+            uint8_t* p = row + size_t(x) * 4;
+            for (int c = 0; c < 3 && p[3] > 0; ++c) {
+                p[c] = uint8_t(std::min(255, p[c] * 255 / p[3]));
+            }
         }
     }
 }
@@ -41,7 +43,9 @@ bool writeImageFile(const Image& image, const std::string& path, ImageFileFormat
     int failed = format == ImageFileFormat::Png ? IMG_SavePNG(surface, path.c_str())
                                                 : IMG_SaveJPG(surface, path.c_str(), kJpegQuality);
     SDL_FreeSurface(surface);
-    if (failed != 0) logError("cannot write {}: {}", path, IMG_GetError());
+    if (failed != 0) {
+        logError("cannot write {}: {}", path, IMG_GetError());
+    }
     return failed == 0;
 }
 

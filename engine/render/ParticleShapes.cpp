@@ -52,7 +52,9 @@ Edge edgeOf(ParticleShape shape) {
 /// Premultiplied white, or ink in the rim, weighted by how much of the pixel each covers.
 void shade(uint8_t* pixel, float fill, float rim) {
     float cover = fill + rim;
-    for (int i = 0; i < 3; ++i) pixel[i] = uint8_t(std::lround(255 * fill + kInk[i] * rim));
+    for (int i = 0; i < 3; ++i) {
+        pixel[i] = uint8_t(std::lround(255 * fill + kInk[i] * rim));
+    }
     pixel[3] = uint8_t(std::lround(255 * std::min(1.0f, cover)));
 }
 
@@ -64,13 +66,15 @@ Image drawShape(ParticleShape shape) {
         for (int col = 0; col < kSide; ++col) {
             int fill = 0, ink = 0;
             for (int s = 0; s < kSamples * kSamples; ++s) {
-                float x = (float(col) + (float(s % kSamples) + 0.5f) / kSamples) / kSide * 2 - 1;
-                float y = 1 - (float(row) + (float(s / kSamples) + 0.5f) / kSamples) / kSide * 2;
+                const int sampleRow = s / kSamples, sampleCol = s % kSamples;
+                float x = (float(col) + (float(sampleCol) + 0.5f) / kSamples) / kSide * 2 - 1;
+                float y = 1 - (float(row) + (float(sampleRow) + 0.5f) / kSamples) / kSide * 2;
                 float d = edge(x, y);
-                if (d < -rim)
+                if (d < -rim) {
                     ++fill;
-                else if (d < 0)
+                } else if (d < 0) {
                     ++ink;
+                }
             }
             constexpr float kAll = kSamples * kSamples;
             shade(image.at(col, row), float(fill) / kAll, float(ink) / kAll);
@@ -85,7 +89,9 @@ Texture* particleTexture(ParticleShape shape) {
     // Kept with the other textures, so that it goes when they go.
     std::string key = "particle:" + std::to_string(int(shape));
     TextureCache& cache = TextureCache::instance();
-    if (Texture* texture = cache.find(key)) return texture;
+    if (Texture* texture = cache.find(key)) {
+        return texture;
+    }
     Texture* texture = Texture::createWithImage(drawShape(shape));
     cache.add(key, texture);
     return texture;

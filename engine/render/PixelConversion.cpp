@@ -44,7 +44,9 @@ Image halved(const Image& image) {
             const uint8_t* c = image.at(x0, y1);
             const uint8_t* d = image.at(x1, y1);
             uint8_t* out = half.at(x, y);
-            for (int i = 0; i < 4; ++i) out[i] = uint8_t((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+            for (int i = 0; i < 4; ++i) {
+                out[i] = uint8_t((a[i] + b[i] + c[i] + d[i] + 2) / 4);
+            }
         }
     }
     return half;

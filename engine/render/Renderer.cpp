@@ -15,7 +15,9 @@ void Renderer::begin(Display* display, Size design, Size window, Color4F clear) 
     window_ = window;
     float s = design.width > 0 ? window.width / design.width : 1;
     toWindow_ = Affine{s, 0, 0, window.height / std::max(1.0f, design.height), 0, 0};
-    if (display_) display_->beginFrame(int(window.width), int(window.height), clear);
+    if (display_) {
+        display_->beginFrame(int(window.width), int(window.height), clear);
+    }
 }
 
 void Renderer::beginTarget(Display* display, Size size) {
@@ -26,7 +28,9 @@ void Renderer::beginTarget(Display* display, Size size) {
 
 void Renderer::end() {
     flush();
-    if (display_) display_->endFrame();
+    if (display_) {
+        display_->endFrame();
+    }
 }
 
 // The items of a subtree in draw order. A clipping node collects its children while its
@@ -43,7 +47,9 @@ std::vector<Renderer::Item> Renderer::collect(Node* root, const Affine& parentWo
     std::vector<Item> mine = std::move(items_);
     items_ = std::move(outer);
     auto byZ = [](const Item& a, const Item& b) { return a.z < b.z; };
-    if (!std::is_sorted(mine.begin(), mine.end(), byZ)) std::stable_sort(mine.begin(), mine.end(), byZ);
+    if (!std::is_sorted(mine.begin(), mine.end(), byZ)) {
+        std::stable_sort(mine.begin(), mine.end(), byZ);
+    }
     return mine;
 }
 
@@ -54,14 +60,19 @@ void Renderer::recycle(std::vector<Item> items) {
 
 void Renderer::drawTree(Node* root, const Affine& parentWorld) {
     std::vector<Item> mine = collect(root, parentWorld);
-    for (const Item& item : mine) item.node->draw(*this, item.world);
+    for (const Item& item : mine) {
+        item.node->draw(*this, item.world);
+    }
     recycle(std::move(mine));
 }
 
 std::vector<std::pair<Node*, Affine>> Renderer::order(Node* root) {
     std::vector<Item> mine = collect(root, Affine{});
     std::vector<std::pair<Node*, Affine>> result;
-    for (const Item& item : mine) result.emplace_back(item.node, item.world);
+    result.reserve(mine.size());
+    for (const Item& item : mine) {
+        result.emplace_back(item.node, item.world);
+    }
     recycle(std::move(mine));
     return result;
 }
@@ -83,15 +94,21 @@ void Renderer::rect(const Affine& world, Size size, const Vec2 (&uv)[4], Texture
     Vec2 o{t.tx, t.ty}, across{t.a * size.width, t.b * size.width}, up{t.c * size.height, t.d * size.height};
     Vec2 p[4] = {o, o + across, o + across + up, o + up};
     Vertex v[4];
-    for (int i = 0; i < 4; ++i) v[i] = Vertex{p[i].x, p[i].y, uv[i].x, uv[i].y, rgba};
+    for (int i = 0; i < 4; ++i) {
+        v[i] = Vertex{p[i].x, p[i].y, uv[i].x, uv[i].y, rgba};
+    }
     addQuad(v, texture, blend);
 }
 
 void Renderer::addQuad(const Vertex (&v)[4], TextureId texture, Blend blend) {
     float x0 = std::min({v[0].x, v[1].x, v[2].x, v[3].x}), x1 = std::max({v[0].x, v[1].x, v[2].x, v[3].x});
     float y0 = std::min({v[0].y, v[1].y, v[2].y, v[3].y}), y1 = std::max({v[0].y, v[1].y, v[2].y, v[3].y});
-    if (x1 < 0 || y1 < 0 || x0 > window_.width || y0 > window_.height) return;  // off screen
-    if (texture != texture_ || blend != blend_ || vertices_.size() + 4 > 65535) flush();
+    if (x1 < 0 || y1 < 0 || x0 > window_.width || y0 > window_.height) {
+        return;  // off screen
+    }
+    if (texture != texture_ || blend != blend_ || vertices_.size() + 4 > 65535) {
+        flush();
+    }
     texture_ = texture, blend_ = blend;
     auto base = uint16_t(vertices_.size());
     vertices_.insert(vertices_.end(), v, v + 4);
@@ -103,7 +120,9 @@ void Renderer::addQuad(const Vertex (&v)[4], TextureId texture, Blend blend) {
 template <class Place>
 void Renderer::addTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                             TextureId texture, Blend blend, Place place) {
-    if (texture != texture_ || blend != blend_ || vertices_.size() + vertices.size() > 65535) flush();
+    if (texture != texture_ || blend != blend_ || vertices_.size() + vertices.size() > 65535) {
+        flush();
+    }
     texture_ = texture, blend_ = blend;
     size_t base = vertices_.size();
     vertices_.resize(base + vertices.size());
@@ -116,7 +135,9 @@ void Renderer::addTriangles(std::span<const Vertex> vertices, std::span<const ui
     size_t first = indices_.size();
     indices_.resize(first + indices.size());
     uint16_t* index = indices_.data() + first;
-    for (uint16_t i : indices) *index++ = uint16_t(base + i);
+    for (uint16_t i : indices) {
+        *index++ = uint16_t(base + i);
+    }
 }
 
 void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
@@ -131,7 +152,9 @@ void Renderer::triangles(std::span<const Vertex> vertices, std::span<const uint1
 }
 
 void Renderer::flush() {
-    if (display_ && !indices_.empty()) display_->drawTriangles(vertices_, indices_, texture_, blend_);
+    if (display_ && !indices_.empty()) {
+        display_->drawTriangles(vertices_, indices_, texture_, blend_);
+    }
     vertices_.clear();
     indices_.clear();
 }

@@ -29,7 +29,9 @@ SpriteFrame* SpriteFrameCache::find(const std::string& name) const {
 }
 
 void SpriteFrameCache::add(const std::string& name, SpriteFrame* frame) {
-    if (frame && frame->name().empty()) frame->setName(name);
+    if (frame && frame->name().empty()) {
+        frame->setName(name);
+    }
     frames_[name] = frame;
 }
 void SpriteFrameCache::clear() {
@@ -41,14 +43,18 @@ namespace {
 /// The value node that follows <key>name</key> in a <dict>.
 pugi::xml_node valueOf(pugi::xml_node dict, const char* key) {
     for (pugi::xml_node k = dict.child("key"); k; k = k.next_sibling("key")) {
-        if (std::string_view(k.text().get()) == key) return k.next_sibling();
+        if (std::string_view(k.text().get()) == key) {
+            return k.next_sibling();
+        }
     }
     return {};
 }
 
 bool parseRect(const char* text, Rect& rect) {
     float x, y, w, h;
-    if (std::sscanf(text, " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4) return false;
+    if (std::sscanf(text, " { { %f , %f } , { %f , %f } }", &x, &y, &w, &h) != 4) {
+        return false;
+    }
     rect = Rect(x, y, w, h);
     return w >= 0 && h >= 0;
 }
@@ -61,7 +67,9 @@ std::string folderOf(const std::string& path) {
 std::string textureName(pugi::xml_node root, const std::string& plist) {
     pugi::xml_node meta = valueOf(root, "metadata");
     for (const char* key : {"realTextureFileName", "textureFileName"}) {
-        if (pugi::xml_node v = valueOf(meta, key)) return v.text().get();
+        if (pugi::xml_node v = valueOf(meta, key)) {
+            return v.text().get();
+        }
     }
     return plist.substr(0, plist.rfind('.')) + ".png";
 }
@@ -70,10 +78,14 @@ std::string textureName(pugi::xml_node root, const std::string& plist) {
 
 bool SpriteFrameCache::loadAtlas(const std::string& plist) {
     auto text = files().read(plist);
-    if (!text) return false;
+    if (!text) {
+        return false;
+    }
     pugi::xml_document doc;
     pugi::xml_node root;
-    if (doc.load_buffer(text->data(), text->size())) root = doc.child("plist").child("dict");
+    if (doc.load_buffer(text->data(), text->size())) {
+        root = doc.child("plist").child("dict");
+    }
     pugi::xml_node frames = valueOf(root, "frames");
     if (!frames || std::string_view(frames.name()) != "dict") {
         logError("damaged atlas: {}", plist);
@@ -83,7 +95,9 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist) {
     std::string name = textureName(root, plist);
     Texture* texture =
         TextureCache::instance().load(files().exists(folderOf(full) + name) ? folderOf(full) + name : name);
-    if (!texture) return false;
+    if (!texture) {
+        return false;
+    }
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
         Rect rect;
         pugi::xml_node frame = valueOf(k.next_sibling(), "frame");
@@ -97,10 +111,16 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist) {
 }
 
 SpriteFrame* findPicture(const std::string& name) {
-    if (SpriteFrame* frame = SpriteFrameCache::instance().find(name)) return frame;
-    if (!files().exists(name)) return nullptr;
+    if (SpriteFrame* frame = SpriteFrameCache::instance().find(name)) {
+        return frame;
+    }
+    if (!files().exists(name)) {
+        return nullptr;
+    }
     Texture* texture = TextureCache::instance().load(name);
-    if (!texture) return nullptr;
+    if (!texture) {
+        return nullptr;
+    }
     SpriteFrame* frame = SpriteFrame::create(texture, Rect({}, texture->size()));
     frame->setName(name);
     return frame;

@@ -35,13 +35,17 @@ bool Texture::init(Display* display, const Image& image, std::string path, Pixel
     format_ = format;
     // Pictures from files are drawn for the design canvas, which the window shows scaled.
     float shownScale = path_.empty() ? 1.f : Director::instance().pixelsPerUnit();
-    if (display_) id_ = display_->createTexture(image, {.format = format_, .shownScale = shownScale});
+    if (display_) {
+        id_ = display_->createTexture(image, {.format = format_, .shownScale = shownScale});
+    }
     return true;
 }
 
 void Texture::setSmooth(bool smooth) {
     smooth_ = smooth;
-    if (display_ && id_) display_->setTextureSmooth(id_, smooth);
+    if (display_ && id_) {
+        display_->setTextureSmooth(id_, smooth);
+    }
 }
 
 bool Texture::initBorrowed(TextureId id, int width, int height) {
@@ -52,7 +56,9 @@ bool Texture::initBorrowed(TextureId id, int width, int height) {
 }
 
 Texture::~Texture() {
-    if (display_ && id_) display_->destroyTexture(id_);
+    if (display_ && id_) {
+        display_->destroyTexture(id_);
+    }
 }
 
 TextureCache& TextureCache::instance() {
@@ -70,19 +76,27 @@ void TextureCache::add(const std::string& key, Texture* texture) {
 }
 
 Texture* TextureCache::load(const std::string& file) {
-    if (Texture* known = find(file)) return known;
+    if (Texture* known = find(file)) {
+        return known;
+    }
     std::string path = files().fullPath(file);
     if (path.empty()) {
         logError("picture not found: {}", file);
         return nullptr;
     }
-    if (Texture* known = find(path)) return known;
+    if (Texture* known = find(path)) {
+        return known;
+    }
     auto bytes = files().read(path);
-    if (!bytes) return nullptr;
+    if (!bytes) {
+        return nullptr;
+    }
     Display* display = Director::instance().display();
     bool pixels = display && display->needsPixels();
     auto image = pixels ? decodeImage(*bytes, path) : readImageSize(*bytes, path);
-    if (!image) return nullptr;
+    if (!image) {
+        return nullptr;
+    }
     Texture* texture = create<Texture>(display, *image, path);
     textures_[file] = texture;
     textures_[path] = texture;

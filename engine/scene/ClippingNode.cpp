@@ -14,27 +14,39 @@ bool ClippingNode::init(Node* stencil) {
 }
 
 ClippingNode::~ClippingNode() {
-    if (stencil_) stencil_->cleanup();
+    if (stencil_) {
+        stencil_->cleanup();
+    }
 }
 
 void ClippingNode::setStencil(Node* stencil) {
-    if (stencil_ && isRunning()) stencil_->onExit();
+    if (stencil_ && isRunning()) {
+        stencil_->onExit();
+    }
     stencil_ = stencil;
-    if (stencil_ && isRunning()) stencil_->onEnter();
+    if (stencil_ && isRunning()) {
+        stencil_->onEnter();
+    }
 }
 
 void ClippingNode::onEnter() {
     Node::onEnter();
-    if (stencil_) stencil_->onEnter();
+    if (stencil_) {
+        stencil_->onEnter();
+    }
 }
 
 void ClippingNode::onExit() {
-    if (stencil_) stencil_->onExit();
+    if (stencil_) {
+        stencil_->onExit();
+    }
     Node::onExit();
 }
 
 void ClippingNode::visit(Renderer& renderer, const Affine& parentWorld) {
-    if (!isVisible()) return;
+    if (!isVisible()) {
+        return;
+    }
     if (!inside_) {
         // Drawn as one item: the stencil and the children go together.
         parentWorld_ = parentWorld;
@@ -42,24 +54,34 @@ void ClippingNode::visit(Renderer& renderer, const Affine& parentWorld) {
         return;
     }
     Affine world = parentWorld * localTransform();
-    for (Node* child : children()) child->visit(renderer, world);
+    for (Node* child : children()) {
+        child->visit(renderer, world);
+    }
 }
 
 void ClippingNode::draw(Renderer& renderer, const Affine& world) {
     Display* display = renderer.display();
     renderer.flush();
-    if (display) display->beginStencil(threshold_);
+    if (display) {
+        display->beginStencil(threshold_);
+    }
     bool outer = renderer.drawingMask();
     renderer.setDrawingMask(true);
-    if (stencil_) renderer.drawTree(stencil_, world);
+    if (stencil_) {
+        renderer.drawTree(stencil_, world);
+    }
     renderer.setDrawingMask(outer);
     renderer.flush();
-    if (display) display->useStencil(inverted_);
+    if (display) {
+        display->useStencil(inverted_);
+    }
     inside_ = true;
     renderer.drawTree(this, parentWorld_);
     inside_ = false;
     renderer.flush();
-    if (display) display->popStencil();
+    if (display) {
+        display->popStencil();
+    }
 }
 
 }  // namespace engine

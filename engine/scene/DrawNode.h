@@ -14,11 +14,9 @@ public:
     static DrawNode* create();
     bool init() { return true; }
 
-    void drawDot(Vec2 centre, float radius, Color4F colour);
     void drawSegment(Vec2 from, Vec2 to, float radius, Color4F colour);
     void drawPolygon(const std::vector<Vec2>& points, Color4F fill, float borderWidth, Color4F border);
     void drawSolidRect(Vec2 origin, Vec2 corner, Color4F colour);
-    void drawCircle(Vec2 centre, float radius, int segments, float lineWidth, Color4F colour);
     void drawSolidCircle(Vec2 centre, float radius, int segments, Color4F colour);
     void clear();
     bool isEmpty() const { return vertices_.empty(); }

@@ -29,7 +29,9 @@ bool NineSliceSprite::init(const std::string& picture) {
 }
 
 void NineSliceSprite::draw(Renderer& renderer, const Affine& world) {
-    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) return;
+    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) {
+        return;
+    }
     Rect r = frame_->rect();
     Size s = contentSize();
     Texture* tex = frame_->texture();
@@ -60,7 +62,9 @@ ParallaxNode* ParallaxNode::create() {
 }
 
 void ParallaxNode::addChild(Node* child, int localZ, Vec2 ratio, Vec2 offset) {
-    if (!child) return;
+    if (!child) {
+        return;
+    }
     layers_.push_back({child, ratio, offset});
     Node::addChild(child, localZ);
     placeChildren();
@@ -77,7 +81,9 @@ void ParallaxNode::placeChildren() {
     for (const Layer& l : layers_) {
         Vec2 wanted{world.x * l.ratio.x + l.offset.x, world.y * l.ratio.y + l.offset.y};
         Vec2 local = convertToLocal(wanted);
-        if (local != l.child->position()) l.child->setPosition(local);
+        if (local != l.child->position()) {
+            l.child->setPosition(local);
+        }
     }
 }
 

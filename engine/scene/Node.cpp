@@ -50,11 +50,6 @@ void Node::setRotation(float degrees) {
     rotation_ = degrees;
     localDirty_ = true;
 }
-void Node::setSkew(float xDegrees, float yDegrees) {
-    skewX_ = xDegrees;
-    skewY_ = yDegrees;
-    localDirty_ = true;
-}
 void Node::setScale(float sx, float sy) {
     scaleX_ = sx;
     scaleY_ = sy;
@@ -62,7 +57,9 @@ void Node::setScale(float sx, float sy) {
 }
 
 void Node::setLocalZ(int z) {
-    if (parent_) return parent_->reorderChild(this, z);
+    if (parent_) {
+        return parent_->reorderChild(this, z);
+    }
     localZ_ = z;
 }
 
@@ -76,8 +73,9 @@ void Node::reorderChild(Node* child, int localZ) {
 
 void Node::addChild(Node* child, int localZ, int tag) {
     if (!check(child != nullptr && child->parent_ == nullptr && child != this,
-               "addChild: a child has one parent"))
+               "addChild: a child has one parent")) {
         return;
+    }
     child->retain();
     child->parent_ = this;
     child->localZ_ = localZ;
@@ -85,55 +83,55 @@ void Node::addChild(Node* child, int localZ, int tag) {
     child->arrival_ = ++nextArrival;
     children_.push_back(child);
     childrenSorted_ = false;
-    if (running_) child->onEnter();
+    if (running_) {
+        child->onEnter();
+    }
 }
 
 void Node::addChild(Node* child, int localZ, const std::string& name) {
-    if (child) child->setName(name);
+    if (child) {
+        child->setName(name);
+    }
     addChild(child, localZ);
 }
 
 void Node::removeChild(Node* child, bool cleanupChild) {
     auto found = std::find(children_.begin(), children_.end(), child);
-    if (found == children_.end()) return;
-    if (child->running_) child->onExit();
-    if (cleanupChild) child->cleanup();
+    if (found == children_.end()) {
+        return;
+    }
+    if (child->running_) {
+        child->onExit();
+    }
+    if (cleanupChild) {
+        child->cleanup();
+    }
     // onExit may have moved it already.
     found = std::find(children_.begin(), children_.end(), child);
-    if (found == children_.end()) return;
+    if (found == children_.end()) {
+        return;
+    }
     children_.erase(found);
     child->parent_ = nullptr;
     child->autorelease();  // hand the parent's hold to the pool: nothing is freed mid-frame
 }
 
 void Node::removeFromParent(bool cleanupSelf) {
-    if (parent_) parent_->removeChild(this, cleanupSelf);
+    if (parent_) {
+        parent_->removeChild(this, cleanupSelf);
+    }
 }
 
 void Node::removeAllChildren(bool cleanupChildren) {
-    while (!children_.empty()) removeChild(children_.back(), cleanupChildren);
-}
-
-void Node::removeChildByTag(int tag, bool cleanupChild) {
-    if (Node* child = childByTag(tag)) removeChild(child, cleanupChild);
-}
-
-Node* Node::childByTag(int tag) const {
-    for (Node* child : children()) {
-        if (child->tag_ == tag) return child;
+    while (!children_.empty()) {
+        removeChild(children_.back(), cleanupChildren);
     }
-    return nullptr;
-}
-
-Node* Node::childByName(const std::string& name) const {
-    for (Node* child : children()) {
-        if (child->name_ == name) return child;
-    }
-    return nullptr;
 }
 
 void Node::sortChildren() const {
-    if (childrenSorted_) return;
+    if (childrenSorted_) {
+        return;
+    }
     std::stable_sort(children_.begin(), children_.end(), [](const Node* a, const Node* b) {
         return a->localZ_ != b->localZ_ ? a->localZ_ < b->localZ_ : a->arrival_ < b->arrival_;
     });
@@ -147,27 +145,37 @@ const std::vector<Node*>& Node::children() const {
 
 Scene* Node::scene() const {
     const Node* node = this;
-    while (node->parent_) node = node->parent_;
+    while (node->parent_) {
+        node = node->parent_;
+    }
     return dynamic_cast<Scene*>(const_cast<Node*>(node));
 }
 
 // Running -------------------------------------------------------------------------------
 
 void Node::onEnter() {
-    if (running_) return;
+    if (running_) {
+        return;
+    }
     running_ = true;
     std::vector<Ref<Node>> kids(children().begin(), children().end());
     for (Node* child : kids) {
-        if (child->parent_ == this) child->onEnter();
+        if (child->parent_ == this) {
+            child->onEnter();
+        }
     }
 }
 
 void Node::onExit() {
-    if (!running_) return;
+    if (!running_) {
+        return;
+    }
     running_ = false;
     std::vector<Ref<Node>> kids(children().begin(), children().end());
     for (Node* child : kids) {
-        if (child->parent_ == this) child->onExit();
+        if (child->parent_ == this) {
+            child->onExit();
+        }
     }
 }
 
@@ -176,14 +184,18 @@ void Node::cleanup() {
     unscheduleAllCallbacks();
     unscheduleUpdate();
     std::vector<Ref<Node>> kids(children_.begin(), children_.end());
-    for (Node* child : kids) child->cleanup();
+    for (Node* child : kids) {
+        child->cleanup();
+    }
 }
 
 // Transforms ----------------------------------------------------------------------------
 
 // Kept until a placement setter changes it: drawing asks for it every frame.
 Affine Node::localTransform() const {
-    if (!localDirty_) return local_;
+    if (!localDirty_) {
+        return local_;
+    }
     local_ = computeLocalTransform();
     localDirty_ = false;
     return local_;
@@ -192,20 +204,15 @@ Affine Node::localTransform() const {
 Affine Node::computeLocalTransform() const {
     constexpr float kRadians = std::numbers::pi_v<float> / 180;
     float c = 1, s = 0;
-    if (rotation_ != 0) c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
-    Vec2 a = anchorInPoints();
-    if (skewX_ == 0 && skewY_ == 0) {
-        // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
-        Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
-        t.tx -= t.a * a.x + t.c * a.y;
-        t.ty -= t.b * a.x + t.d * a.y;
-        return t;
+    if (rotation_ != 0) {
+        c = std::cos(rotation_ * kRadians), s = std::sin(rotation_ * kRadians);
     }
-    Affine rotate{c, -s, s, c, position_.x, position_.y};
-    Affine skew{1, std::tan(skewY_ * kRadians), std::tan(skewX_ * kRadians), 1, 0, 0};
-    Affine scale{scaleX_, 0, 0, scaleY_, 0, 0};
-    Affine unanchor{1, 0, 0, 1, -a.x, -a.y};
-    return rotate * skew * scale * unanchor;
+    Vec2 a = anchorInPoints();
+    // Clockwise rotation in a y-up frame, after scale, after moving the anchor to the origin.
+    Affine t{c * scaleX_, -s * scaleX_, s * scaleY_, c * scaleY_, position_.x, position_.y};
+    t.tx -= t.a * a.x + t.c * a.y;
+    t.ty -= t.b * a.x + t.d * a.y;
+    return t;
 }
 
 Affine Node::parentToWorld() const {
@@ -240,19 +247,20 @@ Rect Node::worldBoundingBox() const {
 // Actions and timers --------------------------------------------------------------------
 
 Action* Node::run(Action* action) {
-    if (!check(action != nullptr, "run: no action")) return nullptr;
+    if (!check(action != nullptr, "run: no action")) {
+        return nullptr;
+    }
     Director::instance().actions().add(action, this);
     return action;
 }
 
 Action* Node::run(Action* action, int tag) {
-    if (action) action->setTag(tag);
+    if (action) {
+        action->setTag(tag);
+    }
     return run(action);
 }
 
-void Node::stopAction(Action* action) {
-    if (action && action->target() == this) Director::instance().actions().remove(action);
-}
 void Node::stopActionByTag(int tag) {
     Director::instance().actions().removeByTag(this, tag, false);
 }
@@ -295,13 +303,19 @@ void Node::unscheduleUpdate() {
 // Drawing -------------------------------------------------------------------------------
 
 void Node::visit(Renderer& renderer, const Affine& parentWorld) {
-    if (!visible_) return;
+    if (!visible_) {
+        return;
+    }
     Affine world = parentWorld * localTransform();
     const auto& kids = children();
     size_t i = 0;
-    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size() && kids[i]->localZ_ < 0; ++i) {
+        kids[i]->visit(renderer, world);
+    }
     renderer.submit(this, world);
-    for (; i < kids.size(); ++i) kids[i]->visit(renderer, world);
+    for (; i < kids.size(); ++i) {
+        kids[i]->visit(renderer, world);
+    }
 }
 
 uint32_t Node::vertexColour() const {
@@ -313,7 +327,9 @@ uint32_t Node::vertexColour() const {
 namespace engine {
 
 void Node::setPhysicsBody(PhysicsBody* body) {
-    if (body == body_) return;
+    if (body == body_) {
+        return;
+    }
     if (body_) {
         body_->node_ = nullptr;
         body_->autorelease();
@@ -321,7 +337,9 @@ void Node::setPhysicsBody(PhysicsBody* body) {
     body_ = body;
     if (body_) {
         body_->retain();
-        if (body_->node_) body_->node_->body_ = nullptr, body_->release();
+        if (body_->node_) {
+            body_->node_->body_ = nullptr, body_->release();
+        }
         body_->node_ = this;
     }
 }

@@ -1,5 +1,5 @@
 // The scene-graph node: placement (position from the parent's content's bottom-left corner,
-// anchor, size, scale, clockwise rotation, skew), look (visible, opacity, colour), order
+// anchor, size, scale, clockwise rotation), look (visible, opacity, colour), order
 // (local z, global z, arrival), the running state with enter/exit hooks, and the node's
 // actions, timers and physics body. Position, opacity and colour change only through their
 // virtual setters, whoever changes them.
@@ -49,9 +49,6 @@ public:
     float scaleY() const { return scaleY_; }
     virtual void setRotation(float degrees);  // clockwise
     float rotation() const { return rotation_; }
-    void setSkew(float xDegrees, float yDegrees);
-    float skewX() const { return skewX_; }
-    float skewY() const { return skewY_; }
 
     // Look.
     virtual void setVisible(bool visible) { visible_ = visible; }
@@ -80,9 +77,6 @@ public:
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeFromParent(bool cleanup = true);
     void removeAllChildren(bool cleanup = true);
-    void removeChildByTag(int tag, bool cleanup = true);
-    Node* childByTag(int tag) const;
-    Node* childByName(const std::string& name) const;
     /// Children in order of local z, then arrival.
     const std::vector<Node*>& children() const;
     Node* parent() const { return parent_; }
@@ -110,7 +104,6 @@ public:
     // Actions.
     Action* run(Action* action);
     Action* run(Action* action, int tag);
-    void stopAction(Action* action);
     void stopActionByTag(int tag);
     void stopAllActionsByTag(int tag);
     void stopAllActions();
@@ -180,7 +173,7 @@ private:
 
     Vec2 position_, anchor_;
     Size size_;
-    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0, skewX_ = 0, skewY_ = 0;
+    float scaleX_ = 1, scaleY_ = 1, rotation_ = 0;
     bool visible_ = true, running_ = false;
     uint8_t opacity_ = 255;
     Color3B colour_;

@@ -44,7 +44,9 @@ ParticleSystem* ParticleSystem::create(const ParticleSettings& settings) {
 bool ParticleSystem::init(const std::string& file) {
     auto settings = readParticleFile(file);
     init(settings.value_or(ParticleSettings{}));
-    if (!settings) emitting_ = false;
+    if (!settings) {
+        emitting_ = false;
+    }
     return true;
 }
 
@@ -71,19 +73,27 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
-    if (emitting_) emit(dt);
+    if (emitting_) {
+        emit(dt);
+    }
     std::erase_if(particles_, [this, dt](Particle& p) { return !advance(p, dt); });
-    if (isFinished() && autoRemove_) removeFromParent();
+    if (isFinished() && autoRemove_) {
+        removeFromParent();
+    }
 }
 
 void ParticleSystem::emit(float dt) {
     owed_ += settings_.birthRate() * dt;
     while (owed_ >= 1) {
         owed_ -= 1;
-        if (int(particles_.size()) < settings_.maxParticles) bear();
+        if (int(particles_.size()) < settings_.maxParticles) {
+            bear();
+        }
     }
     elapsed_ += dt;
-    if (settings_.duration != kForever && elapsed_ >= settings_.duration - kReached) emitting_ = false;
+    if (settings_.duration != kForever && elapsed_ >= settings_.duration - kReached) {
+        emitting_ = false;
+    }
 }
 
 float ParticleSystem::pick(Spread spread) {
@@ -119,7 +129,9 @@ void ParticleSystem::bear() {
 
 bool ParticleSystem::advance(Particle& p, float dt) const {
     p.age += dt;
-    if (p.age >= p.life - kReached) return false;
+    if (p.age >= p.life - kReached) {
+        return false;
+    }
     Vec2 away = (p.position - p.origin).normalized();
     Vec2 pull = (settings_.gravity + away * settings_.radialAcceleration) * p.unit;
     p.velocity = p.velocity + pull * dt;
@@ -128,8 +140,12 @@ bool ParticleSystem::advance(Particle& p, float dt) const {
 }
 
 void ParticleSystem::draw(Renderer& renderer, const Affine& world) {
-    if (particles_.empty() || opacity() == 0) return;
-    for (const Particle& p : particles_) drawParticle(renderer, world, p, opacity());
+    if (particles_.empty() || opacity() == 0) {
+        return;
+    }
+    for (const Particle& p : particles_) {
+        drawParticle(renderer, world, p, opacity());
+    }
 }
 
 void ParticleSystem::drawParticle(Renderer& renderer, const Affine& world, const Particle& p,

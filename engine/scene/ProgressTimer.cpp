@@ -16,7 +16,9 @@ ProgressTimer* ProgressTimer::create(Sprite* sprite) {
 }
 
 bool ProgressTimer::init(Sprite* sprite) {
-    if (!sprite) return false;
+    if (!sprite) {
+        return false;
+    }
     sprite_ = sprite;
     setContentSize(sprite->contentSize());
     return true;
@@ -37,7 +39,9 @@ Vec2 uvAt(const SpriteFrame& frame, Vec2 n) {
 }  // namespace
 
 void ProgressTimer::draw(Renderer& renderer, const Affine& world) {
-    if (!sprite_->frame() || percent_ <= 0 || (opacity() == 0 && !renderer.drawingMask())) return;
+    if (!sprite_->frame() || percent_ <= 0 || (opacity() == 0 && !renderer.drawingMask())) {
+        return;
+    }
     type_ == Type::Bar ? drawBar(renderer, world) : drawRadial(renderer, world);
 }
 
@@ -67,7 +71,7 @@ void ProgressTimer::drawRadial(Renderer& renderer, const Affine& world) {
     uint32_t colour = packColour(sprite_->color(), opacity());
     // A fan from the midpoint; points on the unit square's edge, clockwise from the top.
     auto edge = [&](float turn) {
-        float a = turn * 6.2831853f * (reverse_ ? -1.f : 1.f);
+        float a = turn * 6.2831853f;
         Vec2 d{std::sin(a), std::cos(a)};
         float k = 0.5f / std::max(std::abs(d.x), std::abs(d.y));
         return Vec2{std::clamp(0.5f + d.x * k, 0.f, 1.f), std::clamp(0.5f + d.y * k, 0.f, 1.f)};
@@ -81,8 +85,12 @@ void ProgressTimer::drawRadial(Renderer& renderer, const Affine& world) {
     };
     add(midpoint_);
     int steps = std::max(2, int(std::ceil(percent_ / 100 * 64)));
-    for (int i = 0; i <= steps; ++i) add(edge(percent_ / 100 * float(i) / float(steps)));
-    for (int i = 1; i <= steps; ++i) indices.insert(indices.end(), {0, uint16_t(i), uint16_t(i + 1)});
+    for (int i = 0; i <= steps; ++i) {
+        add(edge(percent_ / 100 * float(i) / float(steps)));
+    }
+    for (int i = 1; i <= steps; ++i) {
+        indices.insert(indices.end(), {0, uint16_t(i), uint16_t(i + 1)});
+    }
     renderer.triangles(vertices, indices, frame.texture()->id());
 }
 
@@ -96,11 +104,14 @@ public:
     void start(Node* target) override {
         IntervalAction::start(target);
         auto* timer = dynamic_cast<ProgressTimer*>(target);
-        if (fromCurrent_ && timer) from_ = timer->percentage();
+        if (fromCurrent_ && timer) {
+            from_ = timer->percentage();
+        }
     }
     void update(float t) override {
-        if (auto* timer = dynamic_cast<ProgressTimer*>(target_))
+        if (auto* timer = dynamic_cast<ProgressTimer*>(target_)) {
             timer->setPercentage(from_ + (to_ - from_) * t);
+        }
     }
 
 private:

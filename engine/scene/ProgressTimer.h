@@ -18,7 +18,6 @@ public:
     Type type() const { return type_; }
     void setPercentage(float percent);
     float percentage() const { return percent_; }
-    void setReverseDirection(bool reverse) { reverse_ = reverse; }
     /// Where a bar grows from, in the sprite's normalised space; (0, 0) for left or bottom.
     void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
     /// Which axes a bar grows along: (1, 0) horizontal, (0, 1) vertical.
@@ -33,7 +32,6 @@ private:
     Ref<Sprite> sprite_;
     Type type_ = Type::Radial;
     float percent_ = 0;
-    bool reverse_ = false;
     Vec2 midpoint_{0.5f, 0.5f}, rate_{1, 1};
 };
 

@@ -10,11 +10,15 @@ RenderTexture* RenderTexture::create(int width, int height) {
 }
 
 bool RenderTexture::init(int width, int height) {
-    if (width <= 0 || height <= 0) return false;
+    if (width <= 0 || height <= 0) {
+        return false;
+    }
     display_ = Director::instance().display();
     setContentSize(Size(float(width), float(height)));
     TextureId id = 0;
-    if (display_) target_ = display_->createTarget(width, height, &id);
+    if (display_) {
+        target_ = display_->createTarget(width, height, &id);
+    }
     auto* texture = new Texture;
     texture->initBorrowed(id, width, height);  // the target owns the display's texture
     texture->autorelease();
@@ -25,7 +29,9 @@ bool RenderTexture::init(int width, int height) {
 }
 
 RenderTexture::~RenderTexture() {
-    if (display_ && target_) display_->destroyTarget(target_);
+    if (display_ && target_) {
+        display_->destroyTarget(target_);
+    }
 }
 
 Image RenderTexture::readImage() const {
@@ -33,13 +39,17 @@ Image RenderTexture::readImage() const {
 }
 
 void RenderTexture::clear(Color4F colour) {
-    if (!display_ || !target_) return;
+    if (!display_ || !target_) {
+        return;
+    }
     display_->beginTarget(target_, colour);
     display_->endTarget();
 }
 
 void RenderTexture::render(Node* node, Color4F clearColour) {
-    if (!display_ || !target_ || !node) return;
+    if (!display_ || !target_ || !node) {
+        return;
+    }
     Renderer renderer;
     Size s = contentSize();
     display_->beginTarget(target_, clearColour);

@@ -45,13 +45,17 @@ bool Sprite::initWithFrame(SpriteFrame* frame) {
 }
 
 bool Sprite::initWithTexture(Texture* texture) {
-    if (texture) setFrame(SpriteFrame::create(texture, Rect({}, texture->size())));
+    if (texture) {
+        setFrame(SpriteFrame::create(texture, Rect({}, texture->size())));
+    }
     return true;
 }
 
 void Sprite::setFrame(SpriteFrame* frame) {
     frame_ = frame;
-    if (frame) setContentSize(frame->size());
+    if (frame) {
+        setContentSize(frame->size());
+    }
 }
 
 void Sprite::setFrame(const std::string& picture) {
@@ -71,16 +75,22 @@ Texture* Sprite::texture() const {
 }
 
 void Sprite::draw(Renderer& renderer, const Affine& world) {
-    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) return;
+    if (!frame_ || (opacity() == 0 && !renderer.drawingMask())) {
+        return;
+    }
     Texture* tex = frame_->texture();
     Size s = contentSize();
     Rect r = frame_->rect();
     float w = std::max(1, tex->width()), h = std::max(1, tex->height());
     float u0 = r.minX() / w, u1 = r.maxX() / w, v0 = r.maxY() / h, v1 = r.minY() / h;
-    if (flipX_) std::swap(u0, u1);
-    if (flipY_) std::swap(v0, v1);
+    if (flipX_) {
+        std::swap(u0, u1);
+    }
+    if (flipY_) {
+        std::swap(v0, v1);
+    }
     Vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-    renderer.rect(world, s, uv, tex->id(), vertexColour(), blend_);
+    renderer.rect(world, s, uv, tex->id(), vertexColour());
 }
 
 }  // namespace engine

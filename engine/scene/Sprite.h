@@ -40,8 +40,6 @@ public:
     void setFlippedY(bool flipped) { flipY_ = flipped; }
     bool isFlippedX() const { return flipX_; }
     bool isFlippedY() const { return flipY_; }
-    void setBlend(Blend blend) { blend_ = blend; }
-    Blend blend() const { return blend_; }
 
     void draw(Renderer& renderer, const Affine& world) override;
 
@@ -52,7 +50,6 @@ private:
     Ref<SpriteFrame> frame_;
     std::string picture_;
     bool flipX_ = false, flipY_ = false;
-    Blend blend_ = Blend::Premultiplied;
 };
 
 }  // namespace engine

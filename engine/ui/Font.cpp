@@ -24,7 +24,9 @@ std::map<std::pair<std::string, int>, std::unique_ptr<Font>>& fonts() {
 }
 
 Font* open(const std::string& path, const std::string& bytes, int size) {
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        return nullptr;
+    }
     auto* impl = new Font::Impl{bytes, nullptr};
     SDL_RWops* rw = SDL_RWFromConstMem(impl->bytes.data(), int(impl->bytes.size()));
     impl->font = rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
@@ -42,7 +44,9 @@ Font* open(const std::string& path, const std::string& bytes, int size) {
 Font* Font::get(const std::string& file, int size) {
     size = std::max(1, size);
     auto found = fonts().find({file, size});
-    if (found != fonts().end()) return found->second.get();
+    if (found != fonts().end()) {
+        return found->second.get();
+    }
     auto bytes = files().read(file);
     Font* font = bytes ? open(file, *bytes, size) : nullptr;
     if (!font) {
@@ -61,14 +65,18 @@ Font* Font::system(int size) {
         "/usr/share/fonts/opentype/comic-neue/ComicNeue-Regular.otf",
     };
     for (const char* path : kCandidates) {
-        if (files().exists(path)) return get(path, size);
+        if (files().exists(path)) {
+            return get(path, size);
+        }
     }
     return nullptr;
 }
 
 int Font::width(const std::string& line) const {
     int w = 0, h = 0;
-    if (!line.empty()) TTF_SizeUTF8(impl_->font, line.c_str(), &w, &h);
+    if (!line.empty()) {
+        TTF_SizeUTF8(impl_->font, line.c_str(), &w, &h);
+    }
     return w;
 }
 
@@ -90,14 +98,20 @@ namespace {
 // Copies a line's coverage into the image as premultiplied white.
 void blit(SDL_Surface* glyphs, Image& image, int left, int top) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return;
+    if (!rgba) {
+        return;
+    }
     for (int y = 0; y < rgba->h; ++y) {
         int ty = top + y;
-        if (ty < 0 || ty >= image.height) continue;
+        if (ty < 0 || ty >= image.height) {
+            continue;
+        }
         auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * rgba->pitch;
         for (int x = 0; x < rgba->w; ++x) {
             int tx = left + x;
-            if (tx < 0 || tx >= image.width) continue;
+            if (tx < 0 || tx >= image.width) {
+                continue;
+            }
             uint8_t a = row[x * 4 + 3];
             uint8_t* p = image.at(tx, ty);
             p[0] = p[1] = p[2] = p[3] = std::max(p[3], a);
@@ -115,15 +129,23 @@ Image Font::render(const std::vector<std::string>& lines, int width, int align, 
         std::max(1, width + 2 * margin), std::max(1, textHeight(int(lines.size()), skip) + 2 * margin), {}};
     image.pixels.assign(size_t(image.width) * image.height * 4, 0);
     for (size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].empty()) continue;
+        if (lines[i].empty()) {
+            continue;
+        }
         int plain = this->width(lines[i]);
         int x0 = align == 0 ? 0 : align == 1 ? (width - plain) / 2 : width - plain;
         // An outlined line comes `outline` pixels larger on every side.
-        if (outline > 0) TTF_SetFontOutline(impl_->font, outline);
+        if (outline > 0) {
+            TTF_SetFontOutline(impl_->font, outline);
+        }
         SDL_Surface* glyphs =
             TTF_RenderUTF8_Blended(impl_->font, lines[i].c_str(), SDL_Color{255, 255, 255, 255});
-        if (outline > 0) TTF_SetFontOutline(impl_->font, 0);
-        if (!glyphs) continue;
+        if (outline > 0) {
+            TTF_SetFontOutline(impl_->font, 0);
+        }
+        if (!glyphs) {
+            continue;
+        }
         blit(glyphs, image, margin + x0 - outline, margin + int(i) * skip - outline);
         SDL_FreeSurface(glyphs);
     }
@@ -147,17 +169,23 @@ std::vector<std::string> tokens(const std::string& text) {
         size_t n = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
         n = std::min(n, text.size() - i);
         uint32_t c = b;
-        if (n == 3) c = (b & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+        if (n == 3) {
+            c = (b & 0x0F) << 12 | (text[i + 1] & 0x3F) << 6 | (text[i + 2] & 0x3F);
+        }
         std::string ch = text.substr(i, n);
         if (ch == " " || ch == "\n" || breaksAnywhere(c)) {
-            if (!word.empty()) out.push_back(word), word.clear();
+            if (!word.empty()) {
+                out.push_back(word), word.clear();
+            }
             out.push_back(ch);
         } else {
             word += ch;
         }
         i += n;
     }
-    if (!word.empty()) out.push_back(word);
+    if (!word.empty()) {
+        out.push_back(word);
+    }
     return out;
 }
 
@@ -175,7 +203,9 @@ std::vector<std::string> wrapText(const std::string& text, int limit, const Font
             if (token == " ") {
                 lines.emplace_back();
             } else {
-                while (!line.empty() && line.back() == ' ') line.pop_back();
+                while (!line.empty() && line.back() == ' ') {
+                    line.pop_back();
+                }
                 lines.push_back(token);
             }
             wrapped = true;

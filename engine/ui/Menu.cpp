@@ -18,7 +18,9 @@ bool MenuItem::init(Callback callback) {
 }
 
 void MenuItem::activate() {
-    if (!enabled_ || !callback_) return;
+    if (!enabled_ || !callback_) {
+        return;
+    }
     Ref<MenuItem> keep(this);  // the callback may remove the item
     Callback callback = callback_;
     callback(this);
@@ -35,12 +37,16 @@ bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback
     MenuItem::init(std::move(callback));
     normal_ = normal, selectedImage_ = selected, disabled_ = disabled;
     for (Node* image : {normal, selected, disabled}) {
-        if (!image) continue;
+        if (!image) {
+            continue;
+        }
         image->setAnchor({0, 0});
         image->setPosition(0, 0);
         addChild(image);
     }
-    if (normal) setContentSize(normal->contentSize());
+    if (normal) {
+        setContentSize(normal->contentSize());
+    }
     show();
     return true;
 }
@@ -48,9 +54,15 @@ bool MenuItemSprite::init(Node* normal, Node* selected, Node* disabled, Callback
 void MenuItemSprite::show() {
     bool pressed = isSelected() && selectedImage_;
     bool off = !isEnabled() && disabled_;
-    if (normal_) normal_->setVisible(!pressed && !off);
-    if (selectedImage_) selectedImage_->setVisible(pressed && !off);
-    if (disabled_) disabled_->setVisible(off);
+    if (normal_) {
+        normal_->setVisible(!pressed && !off);
+    }
+    if (selectedImage_) {
+        selectedImage_->setVisible(pressed && !off);
+    }
+    if (disabled_) {
+        disabled_->setVisible(off);
+    }
 }
 
 void MenuItemSprite::selected() {
@@ -75,7 +87,9 @@ MenuItemLabel* MenuItemLabel::create(Label* label, Callback callback) {
 }
 
 bool MenuItemLabel::init(Label* label, Callback callback) {
-    if (!label) return false;
+    if (!label) {
+        return false;
+    }
     MenuItem::init(std::move(callback));
     label_ = label;
     label->setAnchor({0, 0});
@@ -86,56 +100,18 @@ bool MenuItemLabel::init(Label* label, Callback callback) {
 }
 
 void MenuItemLabel::selected() {
-    if (!isSelected()) restScale_ = scale();
+    if (!isSelected()) {
+        restScale_ = scale();
+    }
     MenuItem::selected();
     setScale(restScale_ * 1.2f);
 }
 
 void MenuItemLabel::unselected() {
-    if (isSelected()) setScale(restScale_);
-    MenuItem::unselected();
-}
-
-// MenuItemToggle ------------------------------------------------------------------------
-
-MenuItemToggle* MenuItemToggle::create(std::vector<MenuItem*> items, Callback callback) {
-    return engine::create<MenuItemToggle>(std::move(items), std::move(callback));
-}
-
-bool MenuItemToggle::init(std::vector<MenuItem*> items, Callback callback) {
-    MenuItem::init(std::move(callback));
-    for (MenuItem* item : items) {
-        if (!item) continue;
-        items_.push_back(item);
-        addChild(item);
+    if (isSelected()) {
+        setScale(restScale_);
     }
-    setSelectedIndex(0);
-    return true;
-}
-
-void MenuItemToggle::setSelectedIndex(size_t index) {
-    if (items_.empty()) return;
-    index_ = index % items_.size();
-    for (size_t i = 0; i < items_.size(); ++i) items_[i]->setVisible(i == index_);
-    Size s = items_[index_]->contentSize();
-    setContentSize(s);
-    for (MenuItem* item : items_) item->setPosition(s.width / 2, s.height / 2);
-}
-
-void MenuItemToggle::activate() {
-    if (!isEnabled()) return;
-    setSelectedIndex(index_ + 1);
-    MenuItem::activate();
-}
-
-void MenuItemToggle::selected() {
-    MenuItem::selected();
-    if (MenuItem* item = selectedItem()) item->selected();
-}
-
-void MenuItemToggle::unselected() {
     MenuItem::unselected();
-    if (MenuItem* item = selectedItem()) item->unselected();
 }
 
 // Menu ----------------------------------------------------------------------------------
@@ -144,12 +120,14 @@ Menu* Menu::create(std::vector<MenuItem*> items) {
     return engine::create<Menu>(std::move(items));
 }
 
-bool Menu::init(std::vector<MenuItem*> items) {
+bool Menu::init(const std::vector<MenuItem*>& items) {
     Size window = Director::instance().visibleSize();
     setContentSize(window);
     setPosition(window.width / 2, window.height / 2);
     for (MenuItem* item : items) {
-        if (item) addChild(item);
+        if (item) {
+            addChild(item);
+        }
     }
     listener_ = Director::instance().events().addTouchListener(this, true);
     listener_->onBegan = [this](Touch& t) { return began(t); };
@@ -160,12 +138,16 @@ bool Menu::init(std::vector<MenuItem*> items) {
 
 void Menu::setOpacity(uint8_t opacity) {
     Node::setOpacity(opacity);
-    for (Node* child : children()) child->setOpacity(opacity);
+    for (Node* child : children()) {
+        child->setOpacity(opacity);
+    }
 }
 
 bool Menu::shown() const {
     for (const Node* node = this; node; node = node->parent()) {
-        if (!node->isVisible()) return false;
+        if (!node->isVisible()) {
+            return false;
+        }
     }
     return true;
 }
@@ -174,18 +156,26 @@ MenuItem* Menu::itemAt(Vec2 world) const {
     const auto& kids = children();
     for (size_t i = kids.size(); i > 0; --i) {
         auto* item = dynamic_cast<MenuItem*>(kids[i - 1]);
-        if (!item || !item->isVisible() || !item->isEnabled()) continue;
+        if (!item || !item->isVisible() || !item->isEnabled()) {
+            continue;
+        }
         Vec2 local = item->convertToLocal(world);
         Size s = item->contentSize();
-        if (local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height) return item;
+        if (local.x >= 0 && local.y >= 0 && local.x <= s.width && local.y <= s.height) {
+            return item;
+        }
     }
     return nullptr;
 }
 
 bool Menu::began(Touch& touch) {
-    if (!enabled_ || !shown() || active_) return false;
+    if (!enabled_ || !shown() || active_) {
+        return false;
+    }
     active_ = itemAt(touch.location);
-    if (!active_) return false;
+    if (!active_) {
+        return false;
+    }
     keep_ = active_;
     active_->selected();
     return true;
@@ -193,40 +183,28 @@ bool Menu::began(Touch& touch) {
 
 void Menu::moved(Touch& touch) {
     MenuItem* now = itemAt(touch.location);
-    if (now == active_) return;
-    if (active_) active_->unselected();
+    if (now == active_) {
+        return;
+    }
+    if (active_) {
+        active_->unselected();
+    }
     active_ = now;
     keep_ = now;
-    if (active_) active_->selected();
+    if (active_) {
+        active_->selected();
+    }
 }
 
 void Menu::ended(Touch& touch) {
     MenuItem* item = itemAt(touch.location) == active_ ? active_ : nullptr;
-    if (active_) active_->unselected();
+    if (active_) {
+        active_->unselected();
+    }
     active_ = nullptr;
     Ref<MenuItem> keep = std::move(keep_);
-    if (item && item->parent() == this) item->activate();
-}
-
-void Menu::alignVertically(float padding) {
-    float total = -padding;
-    for (Node* child : children()) total += child->contentSize().height * child->scaleY() + padding;
-    float y = total / 2;
-    for (Node* child : children()) {
-        float h = child->contentSize().height * child->scaleY();
-        child->setPosition(0, y - h / 2);
-        y -= h + padding;
-    }
-}
-
-void Menu::alignHorizontally(float padding) {
-    float total = -padding;
-    for (Node* child : children()) total += child->contentSize().width * child->scaleX() + padding;
-    float x = -total / 2;
-    for (Node* child : children()) {
-        float w = child->contentSize().width * child->scaleX();
-        child->setPosition(x + w / 2, 0);
-        x += w + padding;
+    if (item && item->parent() == this) {
+        item->activate();
     }
 }
 

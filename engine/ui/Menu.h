@@ -70,23 +70,6 @@ private:
     float restScale_ = 1;
 };
 
-/// Items shown one at a time, moving to the next on each activation.
-class MenuItemToggle : public MenuItem {
-public:
-    static MenuItemToggle* create(std::vector<MenuItem*> items, Callback callback = {});
-    bool init(std::vector<MenuItem*> items, Callback callback);
-    void activate() override;
-    void selected() override;
-    void unselected() override;
-    void setSelectedIndex(size_t index);
-    size_t selectedIndex() const { return index_; }
-    MenuItem* selectedItem() const { return items_.empty() ? nullptr : items_[index_]; }
-
-private:
-    std::vector<MenuItem*> items_;
-    size_t index_ = 0;
-};
-
 class Menu : public Node {
 public:
     static Menu* create(std::vector<MenuItem*> items = {});
@@ -94,13 +77,10 @@ public:
     static Menu* create(MenuItem* first, I*... rest) {
         return create(std::vector<MenuItem*>{first, rest...});
     }
-    bool init(std::vector<MenuItem*> items);
+    bool init(const std::vector<MenuItem*>& items);
     void setOpacity(uint8_t opacity) override;
     void setEnabled(bool enabled) { enabled_ = enabled; }
     bool isEnabled() const { return enabled_; }
-    /// Lines the items up with `padding` between them, centred on the menu's origin.
-    void alignVertically(float padding);
-    void alignHorizontally(float padding);
 
 private:
     bool began(Touch& touch);

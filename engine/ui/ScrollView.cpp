@@ -55,20 +55,30 @@ Vec2 ScrollView::limit(Vec2 offset) const {
 }
 
 Vec2 ScrollView::along(Vec2 v) const {
-    if (direction_ == Direction::Horizontal) return {v.x, 0};
-    if (direction_ == Direction::Vertical) return {0, v.y};
+    if (direction_ == Direction::Horizontal) {
+        return {v.x, 0};
+    }
+    if (direction_ == Direction::Vertical) {
+        return {0, v.y};
+    }
     return v;
 }
 
 void ScrollView::place(Vec2 offset) {
-    if (offset == container_->position()) return;
+    if (offset == container_->position()) {
+        return;
+    }
     container_->setPosition(offset);
-    if (onScroll) onScroll(this);
+    if (onScroll) {
+        onScroll(this);
+    }
 }
 
 void ScrollView::setContentOffset(Vec2 offset, bool animated) {
     velocity_ = {};
-    if (!animated) return place(limit(offset));
+    if (!animated) {
+        return place(limit(offset));
+    }
     target_ = limit(offset);
     animating_ = true;
     schedule(
@@ -77,11 +87,15 @@ void ScrollView::setContentOffset(Vec2 offset, bool animated) {
 
 bool ScrollView::began(Touch& touch) {
     for (const Node* n = this; n; n = n->parent()) {
-        if (!n->isVisible()) return false;
+        if (!n->isVisible()) {
+            return false;
+        }
     }
     Vec2 local = convertToLocal(touch.location);
     Size s = contentSize();
-    if (local.x < 0 || local.y < 0 || local.x > s.width || local.y > s.height || fingers_ > 0) return false;
+    if (local.x < 0 || local.y < 0 || local.x > s.width || local.y > s.height || fingers_ > 0) {
+        return false;
+    }
     ++fingers_;
     dragging_ = true;
     animating_ = false;
@@ -95,10 +109,11 @@ void ScrollView::moved(Touch& touch) {
     Vec2 delta = along(toLocal.apply(touch.location) - toLocal.apply(touch.previous));
     Vec2 next = contentOffset() + delta;
     Vec2 inside = limit(next);
-    if (!bounce_)
+    if (!bounce_) {
         next = inside;
-    else
+    } else {
         next = inside + (next - inside) * kOverdrag;
+    }
     velocity_ = delta;
     place(next);
 }
@@ -114,9 +129,13 @@ void ScrollView::glide(float) {
     Vec2 offset = contentOffset();
     if (animating_) {
         Vec2 next = offset + (target_ - offset) * kSpring;
-        if (next.distance(target_) < 0.5f) next = target_, animating_ = false;
+        if (next.distance(target_) < 0.5f) {
+            next = target_, animating_ = false;
+        }
         place(next);
-        if (!animating_) unschedule(kGlideKey);
+        if (!animating_) {
+            unschedule(kGlideKey);
+        }
         return;
     }
     velocity_ *= kFriction;
@@ -125,10 +144,14 @@ void ScrollView::glide(float) {
     if (next != inside) {
         velocity_ = {};
         next = bounce_ ? next + (inside - next) * kSpring : inside;
-        if (next.distance(inside) < 0.5f) next = inside;
+        if (next.distance(inside) < 0.5f) {
+            next = inside;
+        }
     }
     place(next);
-    if (velocity_.length() < kRestSpeed && next == inside) unschedule(kGlideKey);
+    if (velocity_.length() < kRestSpeed && next == inside) {
+        unschedule(kGlideKey);
+    }
 }
 
 }  // namespace engine

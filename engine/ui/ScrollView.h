@@ -27,7 +27,6 @@ public:
     Vec2 contentOffset() const;
     void setContentOffset(Vec2 offset, bool animated = false);
     Vec2 minOffset() const;
-    Vec2 maxOffset() const { return {0, 0}; }
     bool isDragging() const { return dragging_; }
     /// Called whenever the offset changes.
     std::function<void(ScrollView*)> onScroll;

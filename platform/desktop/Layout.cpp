@@ -1,6 +1,7 @@
 #include "platform/desktop/Layout.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace desktop {
 
@@ -29,10 +30,10 @@ float gameAspect(int pixelWidth, int pixelHeight) {
 Area gameArea(int pixelWidth, int pixelHeight, float aspect) {
     Area area{0, 0, std::max(pixelWidth, 1), std::max(pixelHeight, 1)};
     if (float(area.width) > float(area.height) * aspect) {
-        area.width = int(float(area.height) * aspect + 0.5f);
+        area.width = int(std::lround(float(area.height) * aspect));
         area.x = (pixelWidth - area.width) / 2;
     } else {
-        area.height = int(float(area.width) / aspect + 0.5f);
+        area.height = int(std::lround(float(area.width) / aspect));
         area.y = (pixelHeight - area.height) / 2;
     }
     return area;

@@ -29,11 +29,17 @@ int MainLoop::run() {
         SDL_Event event;
         if (background_) {
             // Nothing to draw: sleep until the window comes back.
-            if (SDL_WaitEvent(&event)) handle(event);
+            if (SDL_WaitEvent(&event)) {
+                handle(event);
+            }
             continue;
         }
-        while (SDL_PollEvent(&event)) handle(event);
-        if (running_ && !background_) frame();
+        while (SDL_PollEvent(&event)) {
+            handle(event);
+        }
+        if (running_ && !background_) {
+            frame();
+        }
     }
     return 0;
 }
@@ -51,13 +57,19 @@ void MainLoop::frame() {
 // With sync to a 60 Hz display the swap itself waits; otherwise the thread sleeps (while
 // still taking events) until a game frame is due.
 void MainLoop::waitForNextFrame() {
-    if (!paceByTimer_) return;
+    if (!paceByTimer_) {
+        return;
+    }
     double due = seconds(last_) + 1 / kGameRate;
     for (double left = due - seconds(SDL_GetPerformanceCounter()); left > 0.0005 && running_;
          left = due - seconds(SDL_GetPerformanceCounter())) {
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, std::max(1, int(left * 1000)))) handle(event);
-        if (background_) return;
+        if (SDL_WaitEventTimeout(&event, std::max(1, int(left * 1000)))) {
+            handle(event);
+        }
+        if (background_) {
+            return;
+        }
     }
 }
 
@@ -70,17 +82,22 @@ void MainLoop::handle(const SDL_Event& event) {
             windowEvent(event.window);
             break;
         case SDL_KEYDOWN:
-            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) stage_.back();
+            if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                stage_.back();
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) {
+                break;
+            }
             mouse(event.type == SDL_MOUSEBUTTONDOWN ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
                   event.button.y);
             break;
         case SDL_MOUSEMOTION:
-            if (event.motion.which != SDL_TOUCH_MOUSEID)
+            if (event.motion.which != SDL_TOUCH_MOUSEID) {
                 mouse(TouchPhase::Moved, event.motion.x, event.motion.y);
+            }
             break;
         case SDL_FINGERDOWN:
             finger(TouchPhase::Began, event.tfinger);

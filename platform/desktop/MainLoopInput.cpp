@@ -4,9 +4,15 @@
 namespace desktop {
 
 void MainLoop::mouse(TouchPhase phase, int x, int y) {
-    if (phase == TouchPhase::Moved && !mouseDown_) return;
-    if (phase == TouchPhase::Began) mouseDown_ = true;
-    if (phase == TouchPhase::Ended) mouseDown_ = false;
+    if (phase == TouchPhase::Moved && !mouseDown_) {
+        return;
+    }
+    if (phase == TouchPhase::Began) {
+        mouseDown_ = true;
+    }
+    if (phase == TouchPhase::Ended) {
+        mouseDown_ = false;
+    }
     int windowWidth = 1, windowHeight = 1;
     SDL_GetWindowSize(window_.sdl(), &windowWidth, &windowHeight);
     float ratioX = float(pixelWidth_) / float(windowWidth),
@@ -21,12 +27,16 @@ void MainLoop::finger(TouchPhase phase, const SDL_TouchFingerEvent& event) {
     if (phase == TouchPhase::Began && found == fingers_.end()) {
         found = fingers_.emplace(event.fingerId, Finger{nextFinger_++, 0, 0}).first;
     }
-    if (found == fingers_.end()) return;
+    if (found == fingers_.end()) {
+        return;
+    }
     Finger& f = found->second;
     f.x = event.x * float(pixelWidth_);
     f.y = event.y * float(pixelHeight_);
     touchAt(phase, f.id, f.x, f.y);
-    if (phase == TouchPhase::Ended) fingers_.erase(found);
+    if (phase == TouchPhase::Ended) {
+        fingers_.erase(found);
+    }
 }
 
 // Window pixels from the top left to the game area's, which sits between the bars.
@@ -36,14 +46,20 @@ void MainLoop::touchAt(TouchPhase phase, int finger, float pixelX, float pixelY)
 }
 
 void MainLoop::cutTouches() {
-    if (mouseDown_) touchAt(TouchPhase::Cancelled, 0, mouseX_, mouseY_);
+    if (mouseDown_) {
+        touchAt(TouchPhase::Cancelled, 0, mouseX_, mouseY_);
+    }
     mouseDown_ = false;
-    for (auto& [sdlId, f] : fingers_) touchAt(TouchPhase::Cancelled, f.id, f.x, f.y);
+    for (auto& [sdlId, f] : fingers_) {
+        touchAt(TouchPhase::Cancelled, f.id, f.x, f.y);
+    }
     fingers_.clear();
 }
 
 void MainLoop::enterBackground() {
-    if (background_) return;
+    if (background_) {
+        return;
+    }
     cutTouches();
     background_ = true;
     application_.background();
@@ -51,7 +67,9 @@ void MainLoop::enterBackground() {
 }
 
 void MainLoop::enterForeground() {
-    if (!background_) return;
+    if (!background_) {
+        return;
+    }
     background_ = false;
     audio_.resumeAll();
     application_.foreground();
@@ -62,7 +80,9 @@ void MainLoop::enterForeground() {
 // them whole, scaled, with bars, rather than cut off.
 void MainLoop::relayout() {
     window_.pixelSize(&pixelWidth_, &pixelHeight_);
-    if (aspect_ == 0) aspect_ = gameAspect(pixelWidth_, pixelHeight_);
+    if (aspect_ == 0) {
+        aspect_ = gameAspect(pixelWidth_, pixelHeight_);
+    }
     area_ = gameArea(pixelWidth_, pixelHeight_, aspect_);
     stage_.resize(area_.width, area_.height);
 }

@@ -17,7 +17,9 @@ fs::path resourceDir() {
 
 fs::path defaultDataDir() {
     const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && *xdg && fs::path(xdg).is_absolute()) return fs::path(xdg) / "tumblewick";
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        return fs::path(xdg) / "tumblewick";
+    }
     const char* home = std::getenv("HOME");
     return fs::path(home && *home ? home : ".") / ".local" / "share" / "tumblewick";
 }
@@ -34,11 +36,15 @@ std::string preferredLanguage() {
     if (SDL_Locale* locales = SDL_GetPreferredLocales()) {
         std::string first = locales[0].language ? locales[0].language : "";
         SDL_free(locales);
-        if (!first.empty()) return languageOf(first);
+        if (!first.empty()) {
+            return languageOf(first);
+        }
     }
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
         const char* value = std::getenv(name);
-        if (value && *value) return languageOf(value);
+        if (value && *value) {
+            return languageOf(value);
+        }
     }
     return "en";
 }

@@ -57,7 +57,9 @@ void chooseSize(const desktop::Options& options, engine::WindowOptions* window) 
 bool prepareDataDir(const fs::path& dir) {
     std::error_code error;
     fs::create_directories(dir, error);
-    if (!error) return true;
+    if (!error) {
+        return true;
+    }
     std::fprintf(stderr, "warning: cannot create the data folder %s (%s); progress will not be saved\n",
                  dir.c_str(), error.message().c_str());
     return false;
@@ -75,9 +77,13 @@ int play(const desktop::Options& options) {
     chooseSize(options, &windowOptions);
     std::string error;
     auto window = engine::GlWindow::open(windowOptions, &error);
-    if (!window) return fail(error);
+    if (!window) {
+        return fail(error);
+    }
     engine::GlDisplay display;
-    if (!display.ok()) return fail(display.error() + "; update the graphics driver");
+    if (!display.ok()) {
+        return fail(display.error() + "; update the graphics driver");
+    }
     fs::path dataDir = options.dataDir.empty() ? desktop::defaultDataDir() : fs::path(options.dataDir);
     prepareDataDir(dataDir);
     engine::SqliteStore store(dataDir.string());
@@ -111,7 +117,9 @@ int play(const desktop::Options& options) {
 int main(int argc, char** argv) {
     int status = 0;
     auto options = desktop::parseOptions(argc, argv, &status);
-    if (!options) return status;
+    if (!options) {
+        return status;
+    }
     int result = play(*options);
     SDL_Quit();
     return result;

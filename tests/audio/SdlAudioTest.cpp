@@ -21,7 +21,9 @@ fs::path tone(const std::string& name) {
     fs::path path = fs::temp_directory_path() / ("tw-audio-" + std::to_string(getpid()) + "-" + name);
     std::string command =
         "ffmpeg -loglevel error -y -f lavfi -i sine=frequency=440:duration=0.5 -ac 2 " + path.string();
-    if (std::system(command.c_str()) != 0) return {};
+    if (std::system(command.c_str()) != 0) {
+        return {};
+    }
     return path;
 }
 
@@ -39,7 +41,7 @@ TEST(MusicStream, LoopsWithoutAGapAndEndsWhenNotLooping) {
     fs::path file = tone("loop.m4a");
     ASSERT_FALSE(file.empty()) << "ffmpeg is needed";
     std::string error;
-    std::vector<int16_t> samples(44100 * 2 * 2);  // two seconds of stereo
+    std::vector<int16_t> samples(size_t(44100) * 2 * 2);  // two seconds of stereo
     auto looping = engine::MusicStream::open(file, 44100, 2, &error);
     ASSERT_TRUE(looping) << error;
     EXPECT_EQ(looping->read(samples.data(), samples.size(), true), samples.size());
@@ -75,7 +77,9 @@ TEST(SdlAudio, EffectsAndMusicReachTheDevice) {
     std::ifstream written(out, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(written)), {});
     EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; }));
-    for (const fs::path& p : {out, effect, music}) fs::remove(p);
+    for (const fs::path& p : {out, effect, music}) {
+        fs::remove(p);
+    }
 }
 
 }  // namespace

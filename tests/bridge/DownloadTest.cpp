@@ -36,7 +36,7 @@ void trickle(Connection& c) {
 }
 
 void endless(Connection& c) {
-    std::string block(64 * 1024, '\0');
+    std::string block(size_t(64) * 1024, '\0');
     if (c.send("HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n")) {
         while (c.send(block)) {
         }

@@ -111,8 +111,9 @@ TEST_F(Promotion, NothingOnTheFirstLaunchNorForAnEmptyAppOrAHarmfulName) {
     request();
     GameDataHelper::getInstance()->setValue(GameDataHelperType::Launches, 2);
     request("promo.png", "");
-    for (const char* name : {"../promo.png", "store.sqlite", "/tmp/promo.png", "sub/promo.png"})
+    for (const char* name : {"../promo.png", "store.sqlite", "/tmp/promo.png", "sub/promo.png"}) {
         request(name);
+    }
     EXPECT_EQ(errors, 4);
     game.seconds(0.5f);
     EXPECT_EQ(server.requests(), 0);

@@ -15,7 +15,9 @@ protected:
     ScoreTest() {
         run.start();
         run.layer()->stop();  // the test moves the runners
-        for (int i = 0; i < 3; ++i) run.layer()->getEnemy(i)->setPosition({-1000, -1000});
+        for (int i = 0; i < 3; ++i) {
+            run.layer()->getEnemy(i)->setPosition({-1000, -1000});
+        }
     }
 
     /// Moves ninja i through the xs at height y, checking once per step; the points scored.

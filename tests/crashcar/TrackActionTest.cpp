@@ -81,7 +81,9 @@ TEST(TrackLaneChange, TakesItsFramesAndIgnoresRequestsWhileRunning) {
     ring.action->changeRadius(0.2f / 1.0f);
     for (int frame = 1; frame <= 12; ++frame) {
         EXPECT_TRUE(ring.action->isChangingRadius()) << frame;
-        if (frame == 3) ring.action->changeRadius(0);  // ignored: one is running
+        if (frame == 3) {
+            ring.action->changeRadius(0);  // ignored: one is running
+        }
         ring.action->advance(engine::kFrameTime);
     }
     EXPECT_FALSE(ring.action->isChangingRadius());
@@ -105,7 +107,9 @@ TEST(TrackEntries, EachSegmentIsEnteredOncePerCycleOfARepeat) {
     repeat->start(ring.node);
     float cycle = ring.action->duration();
     int steps = int(2.5f * cycle / engine::kFrameTime);
-    for (int i = 0; i < steps; ++i) repeat->advance(engine::kFrameTime);
+    for (int i = 0; i < steps; ++i) {
+        repeat->advance(engine::kFrameTime);
+    }
     EXPECT_EQ(ring.entries[0], 3);
     EXPECT_EQ(ring.entries[1], 2);
     EXPECT_EQ(TrackAction::testCarEntries, traced) << "only a test car counts";
@@ -118,7 +122,9 @@ TEST(TrackEntries, ATestCarCountsItsEntriesInTheSharedCount) {
     repeat->start(ring.node);
     int before = TrackAction::testCarEntries;
     int steps = int(1.5f * ring.action->duration() / engine::kFrameTime);
-    for (int i = 0; i < steps; ++i) repeat->advance(engine::kFrameTime);
+    for (int i = 0; i < steps; ++i) {
+        repeat->advance(engine::kFrameTime);
+    }
     EXPECT_EQ(TrackAction::testCarEntries - before, ring.entries[0] + ring.entries[1]);
     EXPECT_EQ(TrackAction::testCarEntries - before, 3);
 }

@@ -67,7 +67,9 @@ protected:
     void runToWave(int last) {
         for (int n = 0; n < 60 * 60 && run.layer()->getWave() <= last; ++n) {
             frame();
-            if (HasFatalFailure()) return;
+            if (HasFatalFailure()) {
+                return;
+            }
         }
     }
 
@@ -82,7 +84,9 @@ TEST_F(WaveTest, EachNinjaEntersOncePerWaveAcrossRepeatsAndAPause) {
     pause->runEnter(EnterType::Immediately);
     const int held = run.layer()->getEntryCount();
     const engine::Vec2 at = enemy(0).position();
-    for (int i = 0; i < 200; ++i) frame();
+    for (int i = 0; i < 200; ++i) {
+        frame();
+    }
     EXPECT_EQ(run.layer()->getEntryCount(), held);
     EXPECT_EQ(enemy(0).position(), at);
     pause->resumeGame();
@@ -121,7 +125,9 @@ TEST_F(WaveTest, FormationsLanesAndSpeedsFollowTheWaves) {
             EXPECT_EQ(seen.lane[1], seen.lane[2]) << "a pair, wave " << w;
         }
         Factors expected = retimed.count(w) ? retimed.at(w) : Factors{1, 1, 1};
-        for (int i = 0; i < 3; ++i) EXPECT_NEAR(seen.factors[size_t(i)], expected[size_t(i)], 1e-5) << w;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(seen.factors[size_t(i)], expected[size_t(i)], 1e-5) << w;
+        }
     }
     EXPECT_GT(changes, 6) << "the draws change lanes";
 }

@@ -1,5 +1,7 @@
 #include "tests/crossroad/CrossRoadRun.h"
 
+#include <cmath>
+
 #include "Classes/scene/GuideLayer.h"
 #include "Classes/scene/SceneBase/ScoreNode.h"
 #include "tests/support/GameEntry.h"
@@ -46,7 +48,7 @@ void CrossRoadRun::clearTheWay() {
 }
 
 void CrossRoadRun::playSafely(float seconds) {
-    for (int i = 0; i < int(seconds * 60 + 0.5f); ++i) {
+    for (int i = 0; i < int(std::lround(seconds * 60)); ++i) {
         clearTheWay();
         game.frames(1);
     }

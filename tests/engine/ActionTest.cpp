@@ -162,15 +162,12 @@ TEST_P(Eases, ShapeTheTimeAndEndOnOne) {
 
 INSTANTIATE_TEST_SUITE_P(
     Actions, Eases,
-    ::testing::Values(
+    ::testing::Values(  // a name, the ease, a time and the bounds of x then
         EaseCase{"out rate 2", [](FiniteTimeAction* a) { return easeOut(a, 2); }, 0.25f, 49, 51},
         EaseCase{"in rate 2", [](FiniteTimeAction* a) { return easeIn(a, 2); }, 0.5f, 24, 26},
         EaseCase{"back in", easeBackIn, 0.2f, -10, -0.1f},  // below 0: not clamped
         EaseCase{"back out", easeBackOut, 0.8f, 100.1f, 110},
-        EaseCase{"sine in out", easeSineInOut, 0.5f, 49, 51},
-        EaseCase{"bounce out", easeBounceOut, 0.5f, 70, 80},
-        EaseCase{"elastic out", [](FiniteTimeAction* a) { return easeElasticOut(a); }, 0.5f, 95, 105},
-        EaseCase{"exponential in", easeExponentialIn, 0.5f, 2, 4}),
+        EaseCase{"bounce out", easeBounceOut, 0.5f, 70, 80}),
     [](const auto& info) {
         std::string name = info.param.name;
         std::erase(name, ' ');

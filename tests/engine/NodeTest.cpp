@@ -26,7 +26,9 @@ struct Nodes : ::testing::Test {
     }
     std::string drawOrder() {
         std::string order;
-        for (auto& [node, world] : h.director().renderer().order(scene)) order += node->name();
+        for (auto& [node, world] : h.director().renderer().order(scene)) {
+            order += node->name();
+        }
         return order;
     }
 };

@@ -33,7 +33,9 @@ TEST(PixelConversion, DitheredLevelsKeepTheMeanExactLevelsAndPremultipliedColour
     for (int x0 = 0; x0 < 256; x0 += 4) {  // over each 4 x 4 block the dither keeps the mean
         double sum = 0;
         for (int y = 0; y < 4; ++y) {
-            for (int x = x0; x < x0 + 4; ++x) sum += channel(out[size_t(y) * 256 + x], 3) * 17;
+            for (int x = x0; x < x0 + 4; ++x) {
+                sum += channel(out[size_t(y) * 256 + x], 3) * 17;
+            }
         }
         EXPECT_NEAR(sum / 16, x0 + 1.5, 2) << x0;
     }

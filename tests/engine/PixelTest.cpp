@@ -153,7 +153,9 @@ TEST_F(Pixels, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
         SCOPED_TRACE(outline);
         scene->removeAllChildren();
         Label* label = Label::createWithSystemFont("l", "", 160);
-        if (label->contentSize().height == 0) GTEST_SKIP() << "no system font";
+        if (label->contentSize().height == 0) {
+            GTEST_SKIP() << "no system font";
+        }
         Size plain = label->contentSize();
         label->setColor({0, 0, 255});
         label->enableOutline({255, 255, 255, 255}, outline);

@@ -136,10 +136,14 @@ TEST_F(Resources, AJpegSizeIsReadFromItsFrameHeader) {
 
 TEST_F(Resources, TrueTypeTextWrapsAtSpacesAndBetweenChineseCharacters) {
     Label* probe = Label::createWithSystemFont("", "", 20);
-    if (probe->contentSize().height == 0) GTEST_SKIP() << "no system font";
+    if (probe->contentSize().height == 0) {
+        GTEST_SKIP() << "no system font";
+    }
     Label* words = Label::createWithSystemFont("one two three four", "", 20, 90);
     EXPECT_GT(words->lines().size(), 1u);
-    for (const auto& line : words->lines()) EXPECT_NE(line.front(), ' ');
+    for (const auto& line : words->lines()) {
+        EXPECT_NE(line.front(), ' ');
+    }
     Label* chinese = Label::createWithSystemFont("一二三四五六七八九十", "", 20, 50);
     EXPECT_GT(chinese->lines().size(), 1u);
     EXPECT_LE(chinese->contentSize().width, 50);

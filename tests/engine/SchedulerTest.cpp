@@ -81,9 +81,10 @@ TEST_F(Fixture, PendingKeyIsKeptAndAOneShotMayRescheduleItselfWhileRunning) {
     node->scheduleOnce(
         "chain",
         [&](float) {
-            if (++again < 3)
+            if (++again < 3) {
                 node->scheduleOnce(
                     "chain", [&](float) { ++again; }, 0);
+            }
         },
         0);
     h.frames(3);

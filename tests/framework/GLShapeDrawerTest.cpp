@@ -10,8 +10,6 @@
 #include "tests/framework/Pictures.h"
 #include "tests/support/Harness.h"
 
-using engine::Vec2;
-
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
@@ -57,8 +55,9 @@ protected:
 TEST_F(ShapeTest, SolidCircleIsMadeOfOverlappingPiecesOnItsRadius) {
     engine::Node* circle = GLShapeDrawer::drawSolidCircle(100, false, 2 * kPi);
     ASSERT_EQ(circle->children().size(), 42u);  // int(628.3 / 15) + 1
-    engine::Node* quarter = circle->children()[42 / 4];
-    float phi = float(42 / 4) * 2 * kPi / 42;
+    constexpr int kQuarter = 42 / 4;            // the child nearest a quarter of the way round
+    engine::Node* quarter = circle->children()[kQuarter];
+    float phi = float(kQuarter) * 2 * kPi / 42;
     EXPECT_NEAR(quarter->position().distance({0, 0}), 100, 0.01f);
     EXPECT_NEAR(quarter->rotation(), -phi * 180 / kPi, 0.01f);
     EXPECT_NEAR(quarter->scaleX() * 10, 6, 1e-4f);

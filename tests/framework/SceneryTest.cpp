@@ -14,8 +14,6 @@
 #include "tests/framework/ActionTestFixture.h"
 #include "tests/framework/Pictures.h"
 
-using engine::Vec2;
-
 namespace {
 
 class SceneryTest : public ActionTest {

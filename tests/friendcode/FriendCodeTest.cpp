@@ -71,7 +71,8 @@ protected:
     }
     void tapKey(char digit) {
         int index = digit == '0' ? 10 : digit - '1';
-        game.tap(540 - 250 + float(index % 3) * 250, 960 + 300 - float(index / 3) * 250);
+        const int row = index / 3, column = index % 3;
+        game.tap(540 - 250 + float(column) * 250, 960 + 300 - float(row) * 250);
     }
     void type(const std::string& code) {
         for (char digit : code) {

@@ -16,7 +16,9 @@ bool drawnNear(const engine::Image& shot, float x, float y, float radius) {
     for (float dx = -radius; dx <= radius; dx += 4) {
         for (float dy = -radius; dy <= radius; dy += 4) {
             const uint8_t* p = shot.at(int((x + dx) / 2), shot.height - 1 - int((y + dy) / 2));
-            if (p[0] + p[1] + p[2] > 60) return true;
+            if (p[0] + p[1] + p[2] > 60) {
+                return true;
+            }
         }
     }
     return false;
@@ -27,7 +29,9 @@ bool drawnNear(const engine::Image& shot, float x, float y, float radius) {
 TEST_F(ParticleTest, EachTypeNamesItsFileAndAnyOtherNamesNone) {
     const char* files[] = {"tt_thorn_blast.plist", "sk_ball_blast.plist", "sk_ballrail_blast.plist",
                            "sk_ball_hitground.plist", "sk_ball_fly.plist"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(ParticlePlayer::getParticleName(kTypes[i]), files[i]);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(ParticlePlayer::getParticleName(kTypes[i]), files[i]);
+    }
     int errors = engine::errorCount();
     EXPECT_EQ(ParticlePlayer::getParticleName(ParticleType(5)), "");
     EXPECT_EQ(engine::errorCount(), errors + 1);
@@ -56,7 +60,8 @@ TEST_F(ParticleTest, EveryEffectIsDrawnWhereItPlaysAndGoesWhenItHasFinished) {
     std::vector<engine::Ref<engine::ParticleSystem>> effects;
     int errors = engine::errorCount();
     for (int i = 0; i < 5; ++i) {
-        engine::Vec2 at{135 + 270 * float(i % 2), 160 + 320 * float(i / 2)};
+        const int row = i / 2, column = i % 2;
+        engine::Vec2 at{135 + 270 * float(column), 160 + 320 * float(row)};
         effects.emplace_back(ParticlePlayer::playParticle(scene, kTypes[i], at, 1, false));
     }
     EXPECT_EQ(engine::errorCount(), errors);  // every file was read
@@ -64,7 +69,8 @@ TEST_F(ParticleTest, EveryEffectIsDrawnWhereItPlaysAndGoesWhenItHasFinished) {
     engine::Image shot = h.screenshot();
     for (int i = 0; i < 5; ++i) {
         EXPECT_GT(effects[i]->particleCount(), 0) << i;
-        EXPECT_TRUE(drawnNear(shot, 135 + 270 * float(i % 2), 160 + 320 * float(i / 2), 60)) << i;
+        const int row = i / 2, column = i % 2;
+        EXPECT_TRUE(drawnNear(shot, 135 + 270 * float(column), 160 + 320 * float(row), 60)) << i;
     }
     h.seconds(3);
     for (int i = 0; i < 5; ++i) {

@@ -146,13 +146,15 @@ TEST_F(ParticleTest, EveryShapeShowsWhiteInTheMiddleAndNothingInItsCorners) {
     for (int i = 0; i < 4; ++i) {
         s.shape = shapes[i];
         ParticleSystem* particles = ParticleSystem::create(s);
-        particles->setPosition(135 + 270 * float(i % 2), 240 + 480 * float(i / 2));
+        const int row = i / 2, column = i % 2;
+        particles->setPosition(135 + 270 * float(column), 240 + 480 * float(row));
         scene->addChild(particles);
     }
     h.frames(2);
     engine::Image shot = h.screenshot();
     for (int i = 0; i < 4; ++i) {
-        float x = 135 + 270 * float(i % 2), y = 240 + 480 * float(i / 2);
+        const int row = i / 2, column = i % 2;
+        float x = 135 + 270 * float(column), y = 240 + 480 * float(row);
         EXPECT_GT(at(shot, x, y)[1], 240) << i;
         EXPECT_LT(at(shot, x + 56, y + 56)[1], 10) << i;
         EXPECT_LT(at(shot, x - 56, y - 56)[1], 10) << i;

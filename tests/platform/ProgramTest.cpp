@@ -28,7 +28,9 @@ Outcome run(const std::string& command) {
     Outcome result;
     FILE* pipe = popen((command + " 2>&1").c_str(), "r");
     std::array<char, 256> buffer;
-    while (fgets(buffer.data(), buffer.size(), pipe)) result.output += buffer.data();
+    while (fgets(buffer.data(), buffer.size(), pipe)) {
+        result.output += buffer.data();
+    }
     int status = pclose(pipe);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return result;
@@ -58,7 +60,9 @@ TEST(Program, BadInputAndMissingPartsSayWhatToDo) {
 
 TEST(Program, OpensAPortraitWindowAndQuitsCleanly) {
     std::string why;
-    if (!test::ensureXServer(&why)) GTEST_SKIP() << why;
+    if (!test::ensureXServer(&why)) {
+        GTEST_SKIP() << why;
+    }
     std::string data = testing::TempDir() + "tw-program-data";
     pid_t child = fork();
     if (child == 0) {

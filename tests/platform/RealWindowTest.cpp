@@ -34,19 +34,24 @@ struct Picture {
     std::vector<std::uint32_t> pixels;
 
     std::uint32_t at(float fx, float fy) const {
-        return pixels.empty() ? 0 : pixels[size_t(int(fy * kHeight) * kWidth + int(fx * kWidth))];
+        return pixels.empty() ? 0 : pixels[size_t(int(fy * kHeight)) * kWidth + size_t(int(fx * kWidth))];
     }
     /// The share of pixels that clearly differ from another capture.
     float differenceFrom(const Picture& other) const {
-        if (pixels.size() != other.pixels.size() || pixels.empty()) return 1;
+        if (pixels.size() != other.pixels.size() || pixels.empty()) {
+            return 1;
+        }
         size_t changed = 0;
-        for (size_t i = 0; i < pixels.size(); ++i) changed += distance(pixels[i], other.pixels[i]) > 48;
+        for (size_t i = 0; i < pixels.size(); ++i) {
+            changed += distance(pixels[i], other.pixels[i]) > 48;
+        }
         return float(changed) / float(pixels.size());
     }
     static int distance(std::uint32_t a, std::uint32_t b) {
         int sum = 0;
-        for (int shift = 0; shift < 24; shift += 8)
+        for (int shift = 0; shift < 24; shift += 8) {
             sum += std::abs(int((a >> shift) & 255) - int((b >> shift) & 255));
+        }
         return sum;
     }
 };
@@ -57,7 +62,9 @@ bool isYellow(std::uint32_t rgb) {
 
 bool waitFor(const std::function<bool()>& done) {
     for (auto end = std::chrono::steady_clock::now() + kPatience; std::chrono::steady_clock::now() < end;) {
-        if (done()) return true;
+        if (done()) {
+            return true;
+        }
         std::this_thread::sleep_for(100ms);
     }
     return false;
@@ -67,7 +74,9 @@ std::string output(const std::string& command) {
     std::string text;
     FILE* pipe = popen(command.c_str(), "r");
     char buffer[256];
-    while (fgets(buffer, sizeof buffer, pipe)) text += buffer;
+    while (fgets(buffer, sizeof buffer, pipe)) {
+        text += buffer;
+    }
     pclose(pipe);
     return text;
 }
@@ -79,7 +88,9 @@ protected:
         // A server of its own, so that the pointer it moves is nobody's.
         unsetenv("DISPLAY");
         std::string why;
-        if (!test::ensureXServer(&why)) GTEST_SKIP() << why;
+        if (!test::ensureXServer(&why)) {
+            GTEST_SKIP() << why;
+        }
         folder_ = fs::path(testing::TempDir()) / ("tw-real-window-" + std::to_string(getpid()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
@@ -104,7 +115,9 @@ protected:
     void launch() {
         std::string data = (folder_ / "data").string(), sound = audioFile().string();
         child_ = fork();
-        if (child_ != 0) return;
+        if (child_ != 0) {
+            return;
+        }
         setenv("SDL_AUDIODRIVER", "disk", 1);
         setenv("SDL_DISKAUDIOFILE", sound.c_str(), 1);
         setenv("LANG", "en_US.UTF-8", 1);
@@ -135,7 +148,9 @@ protected:
         file.seekg(std::streamoff(from));
         std::vector<std::int16_t> values;
         std::int16_t value;
-        while (file.read(reinterpret_cast<char*>(&value), sizeof value)) values.push_back(value);
+        while (file.read(reinterpret_cast<char*>(&value), sizeof value)) {
+            values.push_back(value);
+        }
         return values;
     }
 
@@ -147,11 +162,16 @@ protected:
 
     /// True once the last fifth of a second of sound is silence.
     bool quiet() const {
-        constexpr std::uintmax_t kTail = 44100 / 5 * 2 * 2;
+        constexpr std::uintmax_t kTail = std::uintmax_t(44100) / 5 * 2 * 2;
         std::uintmax_t size = soundWritten();
-        if (size < kTail) return false;
-        for (std::int16_t v : samples(size - kTail))
-            if (v != 0) return false;
+        if (size < kTail) {
+            return false;
+        }
+        for (std::int16_t v : samples(size - kTail)) {
+            if (v != 0) {
+                return false;
+            }
+        }
         return true;
     }
 
@@ -179,8 +199,9 @@ TEST_F(RealWindow, ClicksChangeThePictureAndPlaySound) {
     EXPECT_TRUE(waitFor([&] { return (home = capture()).differenceFrom(firstPage) > 0.08f; }))
         << "the play button did not lead anywhere";
     EXPECT_TRUE(waitFor([&] {
-        for (std::int16_t v : samples(before))
+        for (std::int16_t v : samples(before)) {
             if (v != 0) return true;
+        }
         return false;
     })) << "the button's sound never reached the audio driver";
 

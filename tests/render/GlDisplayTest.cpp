@@ -16,8 +16,9 @@ constexpr Color4F kBlack{0, 0, 0, 1};
 // Not inlined: with the sizes known, GCC 12 warns falsely about the vector's growth.
 [[gnu::noinline]] Image solid(int width, int height, std::array<uint8_t, 4> colour) {
     Image image{width, height, {}};
-    for (int i = 0; i < width * height; ++i)
+    for (int i = 0; i < width * height; ++i) {
         image.pixels.insert(image.pixels.end(), colour.begin(), colour.end());
+    }
     return image;
 }
 
@@ -86,12 +87,18 @@ TEST_F(GlTest, ClipsByNestedAndInvertedMasks) {
             display_->useStencil(inverted);
         }
         draw(Quad(0, 0, 64, 64, kRed));
-        for (size_t i = 0; i < c.masks.size(); ++i) display_->popStencil();
+        for (size_t i = 0; i < c.masks.size(); ++i) {
+            display_->popStencil();
+        }
         draw(Quad(60, 60, 4, 4, kGreen));  // after the last pop, nothing clips
         display_->endFrame();
         Image frame = display_->readPixels();
-        for (auto [x, y] : c.shown) EXPECT_EQ(pixel(frame, x, y)[0], 255) << x << "," << y;
-        for (auto [x, y] : c.hidden) EXPECT_EQ(pixel(frame, x, y)[0], 0) << x << "," << y;
+        for (auto [x, y] : c.shown) {
+            EXPECT_EQ(pixel(frame, x, y)[0], 255) << x << "," << y;
+        }
+        for (auto [x, y] : c.hidden) {
+            EXPECT_EQ(pixel(frame, x, y)[0], 0) << x << "," << y;
+        }
         EXPECT_EQ(pixel(frame, 62, 62)[1], 255);
     }
 }
@@ -130,7 +137,9 @@ TEST_F(GlTest, TargetTextureDrawsUprightWithTheCoordinatesOfAPicture) {
 TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     Image board = solid(256, 256, {0, 0, 0, 255});
     for (int y = 0; y < 256; ++y) {
-        for (int x = (y & 1); x < 256; x += 2) std::fill_n(board.at(x, y), 3, 255);
+        for (int x = (y & 1); x < 256; x += 2) {
+            std::fill_n(board.at(x, y), 3, 255);
+        }
     }
     auto texture = display_->createTexture(board);
     display_->beginFrame(kSize, kSize, kBlack);
@@ -138,7 +147,9 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     display_->endFrame();
     Image frame = display_->readPixels();
     for (int y = 4; y < 58; y += 7) {
-        for (int x = 4; x < 58; x += 5) EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+        for (int x = 4; x < 58; x += 5) {
+            EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+        }
     }
 }
 

@@ -14,7 +14,9 @@ void waitUntilExposed() {
     while (SDL_GetTicks() < deadline) {
         SDL_Event event;
         while (SDL_PollEvent(&event)) {
-            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) return;
+            if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED) {
+                return;
+            }
         }
         SDL_Delay(5);
     }
@@ -24,7 +26,9 @@ void waitUntilExposed() {
 
 void GlTest::SetUp() {
     std::string why;
-    if (!ensureXServer(&why)) GTEST_SKIP() << why;
+    if (!ensureXServer(&why)) {
+        GTEST_SKIP() << why;
+    }
     setenv("SDL_VIDEODRIVER", "x11", 1);
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     // The window stays open until the process ends: closing it unloads the driver, and the

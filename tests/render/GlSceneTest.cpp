@@ -21,7 +21,9 @@ struct GlScene : GlTest {
 
     void SetUp() override {
         GlTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
+        if (IsSkipped() || HasFatalFailure()) {
+            return;
+        }
         h = std::make_unique<harness::Harness>(
             harness::Options{.width = kSize, .height = kSize, .designHeight = float(kSize)});
         h->useDisplay(display_.get());

@@ -127,12 +127,16 @@ TEST_F(FixedLayoutTest, AStripThatWrapsAPieceLaysItOutAnew) {
     strip->start();
     auto* first = static_cast<GLCloudView*>(pieces[0]);
     std::vector<Vec2> before;
-    for (auto* cloud : first->getSprites()) before.push_back(cloud->position());
+    for (auto* cloud : first->getSprites()) {
+        before.push_back(cloud->position());
+    }
     game.frames(1);
     mover->setPosition(-1100, 0);  // the first piece leaves the window
     game.frames(2);
     EXPECT_GT(first->positionX(), 1000);
     bool moved = false;
-    for (size_t i = 0; i < before.size(); ++i) moved |= !near(first->getSprites()[i]->position(), before[i]);
+    for (size_t i = 0; i < before.size(); ++i) {
+        moved |= !near(first->getSprites()[i]->position(), before[i]);
+    }
     EXPECT_TRUE(moved);
 }

@@ -174,7 +174,9 @@ TEST_F(SparePiecesTest, TheLayeredLandscapeSlidesEachLayerAtItsOwnShare) {
     EXPECT_EQ(sky->pictureName(), "scene_1_bg.png");
     EXPECT_NEAR(sky->boundingBox().size.width, 1080, 0.01f);
     EXPECT_NEAR(sky->boundingBox().size.height, 1920, 0.01f);
-    for (int i : {1, 2, 4, 5}) EXPECT_NE(dynamic_cast<ScrollImage*>(layers[size_t(i)]), nullptr) << i;
+    for (int i : {1, 2, 4, 5}) {
+        EXPECT_NE(dynamic_cast<ScrollImage*>(layers[size_t(i)]), nullptr) << i;
+    }
     Vec2 far = layers[1]->worldPosition(), trees = layers[4]->worldPosition();
     EXPECT_TRUE(near(far, {0, 250}));
     EXPECT_TRUE(near(trees, {0, 300}));

@@ -47,11 +47,15 @@ void Harness::run(Scene* scene) {
 
 void Harness::frames(int count) {
     for (int i = 0; i < count; ++i) {
-        if (director().isPaused()) continue;
+        if (director().isPaused()) {
+            continue;
+        }
         director().step();
         ++ran_;
         clock_ = options_.clockMs + ran_ * 1000 / 60;
-        if (options_.draw) director().draw();
+        if (options_.draw) {
+            director().draw();
+        }
     }
 }
 

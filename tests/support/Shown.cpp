@@ -22,9 +22,13 @@ Shown place(const Affine& world, Size s) {
 std::vector<Shown> listShown() {
     std::vector<Shown> result;
     Scene* scene = Director::instance().runningScene();
-    if (!scene) return result;
+    if (!scene) {
+        return result;
+    }
     for (auto& [node, world] : Director::instance().renderer().order(scene)) {
-        if (node->opacity() == 0) continue;
+        if (node->opacity() == 0) {
+            continue;
+        }
         if (auto* sprite = dynamic_cast<Sprite*>(node); sprite && sprite->frame()) {
             Shown s = place(world, sprite->contentSize());
             s.picture = sprite->frame()->name();

@@ -14,7 +14,9 @@ namespace {
 pid_t server = 0;
 
 void stopServer() {
-    if (server <= 0) return;
+    if (server <= 0) {
+        return;
+    }
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     server = 0;
@@ -22,14 +24,18 @@ void stopServer() {
 
 bool answers() {
     const char* display = std::getenv("DISPLAY");
-    if (!display || !*display) return false;
+    if (!display || !*display) {
+        return false;
+    }
     return std::system("xdpyinfo >/dev/null 2>&1") == 0;
 }
 
 // Xvfb writes its display number to the given descriptor once it accepts clients.
 bool startXvfb(std::string* why) {
     int fds[2];
-    if (pipe(fds) != 0) return false;
+    if (pipe(fds) != 0) {
+        return false;
+    }
     server = fork();
     if (server == 0) {
         close(fds[0]);
@@ -52,7 +58,9 @@ bool startXvfb(std::string* why) {
     display.erase(display.find_last_not_of("\n ") + 1);
     setenv("DISPLAY", display.c_str(), 1);
     static bool registered = false;
-    if (!registered) std::atexit(stopServer);
+    if (!registered) {
+        std::atexit(stopServer);
+    }
     registered = true;
     return true;
 }
@@ -63,13 +71,19 @@ bool startXvfb(std::string* why) {
 // loser dies after announcing it: a server counts once it answers. Losers wait a little, each a
 // different while, so that a crowd of tests does not race again in step.
 bool ensureXServer(std::string* why) {
-    if (answers()) return true;
+    if (answers()) {
+        return true;
+    }
     for (int attempt = 0; attempt < 20; ++attempt) {
         stopServer();
-        if (startXvfb(why) && answers()) return true;
+        if (startXvfb(why) && answers()) {
+            return true;
+        }
         usleep(useconds_t(20'000 + (getpid() * 7919 + attempt * 104'729) % 80'000));
     }
-    if (why->empty()) *why = "Xvfb does not answer";
+    if (why->empty()) {
+        *why = "Xvfb does not answer";
+    }
     return false;
 }
 

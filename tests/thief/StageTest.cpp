@@ -69,7 +69,9 @@ TEST_F(ThiefStages, EveryPlacementKeepsTheGeneratorsBounds) {
     for (int k = 0; k < 400; ++k) {
         THStageNode* before = group->getLastStage();
         THStageNode* stage = group->getStage(k % THStageGroup::kStageCount);
-        if (stage == before) continue;
+        if (stage == before) {
+            continue;
+        }
         group->resetStatus(stage);
         const float gap =
             (stage->positionX() - stage->getWidth() / 2) - (before->positionX() + before->getWidth() / 2);

@@ -18,7 +18,9 @@ public:
     explicit DriveProcess(std::vector<std::string> options, const std::string& errors = "/dev/null") {
         signal(SIGPIPE, SIG_IGN);  // a killed drive must not take the test with it
         int in[2], out[2];
-        if (pipe(in) != 0 || pipe(out) != 0) return;
+        if (pipe(in) != 0 || pipe(out) != 0) {
+            return;
+        }
         pid_ = fork();
         if (pid_ == 0) {
             dup2(in[0], 0);
@@ -28,7 +30,9 @@ public:
             close(in[0]), close(in[1]), close(out[0]), close(out[1]);
             std::string program = TW_BINARY_DIR "/bin/drive";
             std::vector<char*> argv{program.data()};
-            for (std::string& option : options) argv.push_back(option.data());
+            for (std::string& option : options) {
+                argv.push_back(option.data());
+            }
             argv.push_back(nullptr);
             execv(program.c_str(), argv.data());
             _exit(127);
@@ -45,7 +49,9 @@ public:
     void send(const std::string& lines) {
         if (input_) {
             fputs(lines.c_str(), input_);
-            if (lines.empty() || lines.back() != '\n') fputc('\n', input_);
+            if (lines.empty() || lines.back() != '\n') {
+                fputc('\n', input_);
+            }
             fflush(input_);
         }
     }
@@ -56,19 +62,27 @@ public:
         char buffer[1 << 16];
         while (output_ && fgets(buffer, sizeof buffer, output_)) {
             text += buffer;
-            if (!text.empty() && text.back() == '\n') break;
+            if (!text.empty() && text.back() == '\n') {
+                break;
+            }
         }
         return text.empty() ? nlohmann::json() : nlohmann::json::parse(text, nullptr, false);
     }
     void kill() {
-        if (pid_ > 0) ::kill(pid_, SIGKILL);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+        }
         finish();
     }
     /// Ends its input and waits: the exit status, or -1 after a signal.
     int finish() {
-        if (input_) fclose(input_);
+        if (input_) {
+            fclose(input_);
+        }
         input_ = nullptr;
-        if (output_) fclose(output_);
+        if (output_) {
+            fclose(output_);
+        }
         output_ = nullptr;
         if (pid_ > 0) {
             int status = 0;

@@ -47,7 +47,9 @@ int envOr(const char* name, int fallback) {
 }
 
 int intOf(const nlohmann::json& store, const char* key) {
-    if (!store.contains(key)) return 0;
+    if (!store.contains(key)) {
+        return 0;
+    }
     const auto& v = store[key];
     return v.is_boolean() ? int(v.get<bool>()) : v.get<int>();
 }
@@ -70,13 +72,21 @@ enum class Outcome { Nothing, Whole, Torn };
 Outcome judge(const Expected& e, const nlohmann::json& store) {
     int coins = intOf(store, kCoins);
     if (e.purchase) {
-        if (!ownsHero(store) && coins == e.coins) return Outcome::Nothing;
-        if (ownsHero(store) && coins == e.coins + e.gain) return Outcome::Whole;
+        if (!ownsHero(store) && coins == e.coins) {
+            return Outcome::Nothing;
+        }
+        if (ownsHero(store) && coins == e.coins + e.gain) {
+            return Outcome::Whole;
+        }
         return Outcome::Torn;
     }
     int best = intOf(store, kBest), stars = intOf(store, kStars);
-    if (best == 0 && stars == 0 && coins == e.coins) return Outcome::Nothing;
-    if (best == e.best && stars == e.stars && coins == e.coins + e.gain) return Outcome::Whole;
+    if (best == 0 && stars == 0 && coins == e.coins) {
+        return Outcome::Nothing;
+    }
+    if (best == e.best && stars == e.stars && coins == e.coins + e.gain) {
+        return Outcome::Whole;
+    }
     return Outcome::Torn;
 }
 

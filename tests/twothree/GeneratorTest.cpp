@@ -65,7 +65,7 @@ TEST(TwoThreeTypes, FairnessRulesHoldForEveryCube) {
                 ASSERT_GE(n - lastTwice, 8);
                 lastTwice = n;
                 ++twices;
-                bool tall = n + 4 < kCubes && t[size_t(n + 4)] == TTCubeType::SuperKill;
+                bool tall = n + 4 < kCubes && t[size_t(n) + 4] == TTCubeType::SuperKill;
                 if (n + 4 < kCubes) {
                     ASSERT_EQ(bool(drawn.bigTwice[size_t(n)]), tall);
                 }
@@ -86,7 +86,7 @@ TEST(TwoThreeTypes, ADoubledJumpFromABigTwiceNeverLandsOnAThorn) {
         Drawn drawn = draw(seed);
         for (int n = 0; n + 8 < kCubes; ++n) {
             if (drawn.bigTwice[size_t(n)]) {
-                TTCubeType landing = drawn.types[size_t(n + 8)];
+                TTCubeType landing = drawn.types[size_t(n) + 8];
                 EXPECT_TRUE(landing == TTCubeType::Normal) << "seed " << seed << " cube " << n;
             }
         }
@@ -111,6 +111,7 @@ TEST(TwoThreePath, RunsTurnAfterTheirLengthAndClimbAtFortyFiveDegrees) {
     TTDataUtil* util = TTDataUtil::getInstance();
     util->clearData();
     std::vector<TTData> points;
+    points.reserve(2000);
     for (int i = 0; i < 2000; ++i) {
         points.push_back(util->generateNewData());
     }

@@ -205,7 +205,7 @@ TEST(TwoThreePlay, AShortJumpOverATallThornKillsWhenItReachesIt) {
     ASSERT_TRUE(run.hero()->getDead());
     EXPECT_EQ(run.hero()->getDeadCubeSprite(), run.cubes()->getCubeSprite(tall));
     EXPECT_EQ(run.hero()->getCubeIndex(), tall);
-    EXPECT_NEAR(frames, 48 * ahead / 4, 2);
+    EXPECT_NEAR(frames, 48.0 * ahead / 4, 2);
 }
 
 size_t pooledCubes() {

@@ -104,6 +104,7 @@ TEST(ScrollImage, APieceWrapsOnceItsFarEdgePassesTheScreenEdge) {
     engine::Scene* scene = engine::Scene::create();
     game.run(scene);
     std::vector<engine::Node*> pieces;
+    pieces.reserve(3);
     for (int i = 0; i < 3; ++i) {
         pieces.push_back(engine::Node::create());
     }

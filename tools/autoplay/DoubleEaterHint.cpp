@@ -52,9 +52,7 @@ void doubleEaterHint(std::vector<Move>& moves) {
     if (!layer || moves.size() < 3) {
         return;
     }
-    if (!layer->getGameStart()) {
-        tapFirst(moves, true);
-    } else if (wrongColumn(*layer->getUnit(1))) {
+    if (!layer->getGameStart() || wrongColumn(*layer->getUnit(1))) {
         tapFirst(moves, true);
     } else if (wrongColumn(*layer->getUnit(2))) {
         tapFirst(moves, false);

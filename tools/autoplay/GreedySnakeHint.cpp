@@ -86,7 +86,7 @@ public:
     }
 
 private:
-    size_t index(GSPos p) const { return size_t(p.row * 13 + p.column); }
+    size_t index(GSPos p) const { return size_t(p.row) * 13 + size_t(p.column); }
 
     const GSMapUtil& map_;
     std::vector<bool> blocked_;

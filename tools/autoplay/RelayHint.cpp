@@ -207,6 +207,7 @@ void relayHint(std::vector<Move>& moves) {
         return;
     }
     std::vector<std::pair<float, Move>> scored;
+    scored.reserve(moves.size());
     for (const Move& move : moves) {
         scored.emplace_back(
             move.kind == MoveKind::Charge ? margin(*layer, ahead, move.frames) : kWantedMargin, move);

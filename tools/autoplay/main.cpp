@@ -36,9 +36,7 @@ int starScore(int type, int stars) {
     return -1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app("autoplay: finds a drive script that wins a game");
     int type = -1, stars = 3, monkey = 0;
     bool scoreOnly = false, list = false, monkeyGames = false;
@@ -98,4 +96,15 @@ int main(int argc, char** argv) {
     }
     std::cout << *script << game->ending;
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "autoplay: " << error.what() << '\n';
+        return 1;
+    }
 }

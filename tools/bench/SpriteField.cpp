@@ -26,8 +26,12 @@ void SpriteField::update(float seconds) {
     double start = threadMs();
     for (Motion& m : motions_) {
         engine::Vec2 p = m.sprite->position() + m.velocity * seconds;
-        if (p.x < 0 || p.x > area_.width) m.velocity.x = -m.velocity.x;
-        if (p.y < 0 || p.y > area_.height) m.velocity.y = -m.velocity.y;
+        if (p.x < 0 || p.x > area_.width) {
+            m.velocity.x = -m.velocity.x;
+        }
+        if (p.y < 0 || p.y > area_.height) {
+            m.velocity.y = -m.velocity.y;
+        }
         m.sprite->setPosition(p);
         float turned = m.sprite->rotation() + m.spin * seconds;
         m.sprite->setRotation(turned > 360 ? turned - 360 : turned < -360 ? turned + 360 : turned);

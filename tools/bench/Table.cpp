@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <ctime>
 #include <deque>
@@ -55,7 +56,7 @@ double percentile(std::vector<double> values, double p) {
         return 0;
     }
     std::sort(values.begin(), values.end());
-    size_t index = std::min(values.size() - 1, size_t(p * double(values.size() - 1) + 0.5));
+    size_t index = std::min(values.size() - 1, size_t(std::lround(p * double(values.size() - 1))));
     return values[index];
 }
 

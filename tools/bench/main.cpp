@@ -31,7 +31,7 @@ constexpr int kWarmUp = 60, kFrames = 600;
 
 // A soft round picture, premultiplied.
 engine::Image ball() {
-    engine::Image image{64, 64, std::vector<uint8_t>(64 * 64 * 4)};
+    engine::Image image{64, 64, std::vector<uint8_t>(size_t(64) * 64 * 4)};
     for (int y = 0; y < 64; ++y) {
         for (int x = 0; x < 64; ++x) {
             float dx = float(x) - 31.5f, dy = float(y) - 31.5f;
@@ -69,7 +69,9 @@ Result measure(engine::GlWindow& window, bench::TimedDisplay& display, const ben
         double cpu = bench::threadMs() - cpuStart, driver = display.driverMs() - driverStart,
                game = field.updateMs() - gameStart;
         window.present();
-        if (frame < kWarmUp) continue;
+        if (frame < kWarmUp) {
+            continue;
+        }
         engineMs += cpu - driver - game;
         gameMs += game;
         total += Clock::now() - start;
@@ -85,13 +87,19 @@ void setUp(bench::TimedDisplay& display, int width, int height) {
 }
 
 int runSprites(int count) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    }
     std::string error;
     auto window = engine::GlWindow::open(
         {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
-    if (!window) return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    if (!window) {
+        return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    }
     engine::GlDisplay gl;
-    if (!gl.ok()) return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    if (!gl.ok()) {
+        return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    }
     bench::TimedDisplay display(gl);
     int pixelWidth = kWidth, pixelHeight = kHeight;
     window->pixelSize(&pixelWidth, &pixelHeight);
@@ -115,13 +123,19 @@ int runSprites(int count) {
 }
 
 int runWindowTable(const std::string& root) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    }
     std::string error;
     auto window = engine::GlWindow::open(
         {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
-    if (!window) return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    if (!window) {
+        return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    }
     engine::GlDisplay gl;
-    if (!gl.ok()) return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    if (!gl.ok()) {
+        return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    }
     int pixelWidth = kWidth, pixelHeight = kHeight;
     window->pixelSize(&pixelWidth, &pixelHeight);
     return bench::printTable({.resourceRoot = root,
@@ -134,16 +148,14 @@ int runWindowTable(const std::string& root) {
                               }});
 }
 
-}  // namespace
-
 /// res/ and bin/ lie side by side, wherever the program is run from.
-static std::string buildRoot() {
+std::string buildRoot() {
     std::error_code error;
     auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
     return error ? std::string(".") : exe.parent_path().parent_path().string();
 }
 
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
     CLI::App app{"Frame times of the screens and games, or of the renderer alone.", "bench"};
     int sprites = 0;
     app.add_option("--sprites", sprites, "moves and turns this many 64x64 sprites from one texture")
@@ -158,4 +170,15 @@ int main(int argc, char** argv) {
     int status = window ? runWindowTable(buildRoot()) : runSprites(sprites);
     SDL_Quit();
     return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "bench: %s\n", error.what());
+        return 1;
+    }
 }

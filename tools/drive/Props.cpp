@@ -95,7 +95,9 @@ const std::map<std::string, std::function<Node*()>>& props() {
 bool Driver::prop(const Words& words) {
     auto found = props().find(words[1]);
     engine::Scene* scene = engine::director().runningScene();
-    if (found == props().end() || !scene) return false;
+    if (found == props().end() || !scene) {
+        return false;
+    }
     engine::Size w = engine::director().visibleSize();
     auto* paper = engine::LayerColor::create({251, 246, 234, 255}, w.width, w.height);
     paper->addChild(found->second());

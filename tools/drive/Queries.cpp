@@ -63,7 +63,7 @@ long long heapBytes() {
     return static_cast<long long>(__sanitizer_get_current_allocated_bytes());
 #else
     struct mallinfo2 info = mallinfo2();
-    return static_cast<long long>(info.uordblks + info.hblkhd);
+    return static_cast<long long>(info.uordblks) + static_cast<long long>(info.hblkhd);
 #endif
 }
 

@@ -37,7 +37,8 @@ float AACircleNode::radiusOf(int sectors) {
 }
 
 float AACircleNode::getCurSpeed(int turn) {
-    return std::min(kBaseSpeed + kSpeedStep * float((turn - 1) / kSectorCycle), kTopSpeed);
+    const int steps = (turn - 1) / kSectorCycle;  // one step per whole cycle of turns
+    return std::min(kBaseSpeed + kSpeedStep * float(steps), kTopSpeed);
 }
 
 void AACircleNode::generateNewCircle(int turn, bool animated) {

@@ -48,6 +48,7 @@ void BALeadSprite::prepareToJumpToNextPoint() {
 void BALeadSprite::jumpToNextPoint() {
     const float step = (engine::director().visibleSize().width - 2 * kScreenX) / kHops;
     std::vector<engine::FiniteTimeAction*> hops;
+    hops.reserve(kHops + 1);
     for (int i = 0; i < kHops; ++i) {
         hops.push_back(engine::jumpBy(kHopTime, {step, 0}, kHopHeight));
     }

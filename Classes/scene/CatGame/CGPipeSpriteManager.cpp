@@ -77,7 +77,8 @@ CGPipeSprite* CGPipeSpriteManager::create(int kind) {
 }
 
 float CGPipeSpriteManager::timeScaleFor(int n) {
-    return std::min(kFirstScale + kScaleStep * float((n - 1) / kCycle), kTopScale);
+    const int steps = (n - 1) / kCycle;  // one step per whole cycle
+    return std::min(kFirstScale + kScaleStep * float(steps), kTopScale);
 }
 
 CGPipeSprite* CGPipeSpriteManager::createRand(int n) {

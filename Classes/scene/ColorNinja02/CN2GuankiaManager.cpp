@@ -37,7 +37,8 @@ void CN2GuankiaManager::refreshGuankiaInfo() {
     sectors_ = kind + kFewestSectors;
     const float f = 1 - kSlowdown * float(kind);
     const float s = engine::director().visibleSize().width / kDesignWidth;
-    speed_ = std::min(f * (float(level_ / kSectorKinds) * kSpeedStep + kBaseSpeed), f * kTopSpeed) * s;
+    const int rounds = level_ / kSectorKinds;  // whole rounds through the sector kinds
+    speed_ = std::min(f * (float(rounds) * kSpeedStep + kBaseSpeed), f * kTopSpeed) * s;
     std::vector<int> targets;
     for (int k = 1; k <= sectors_; ++k) {
         targets.insert(targets.end(), kUses, k);

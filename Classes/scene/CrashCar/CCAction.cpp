@@ -33,8 +33,12 @@ std::pair<float, float> arcSpeeds(int circleType, float speed1, float speed2) {
 int TrackAction::testCarEntries = 0;
 
 void TrackInfo::enter(engine::Node* node) const {
-    if (onEnterA_) onEnterA_(node);
-    if (onEnterB_) onEnterB_(node);
+    if (onEnterA_) {
+        onEnterA_(node);
+    }
+    if (onEnterB_) {
+        onEnterB_(node);
+    }
 }
 
 CircleInfo* CircleInfo::create(int type, Vec2 start, Vec2 centre, float radians, int circleType, int flip,
@@ -70,7 +74,9 @@ bool TrackAction::init(std::vector<engine::Ref<CircleInfo>> segments, float spee
     index_ = -1;
     claculateTime();
     float total = 0;
-    for (const auto& segment : segments_) total += segment->getDuration();
+    for (const auto& segment : segments_) {
+        total += segment->getDuration();
+    }
     return initDuration(total);
 }
 
@@ -104,7 +110,9 @@ void TrackAction::start(engine::Node* target) {
 }
 
 void TrackAction::changeRadius(float duration) {
-    if (isChangingRadius() || (radius_ != innerRadius_ && radius_ != outerRadius_)) return;
+    if (isChangingRadius() || (radius_ != innerRadius_ && radius_ != outerRadius_)) {
+        return;
+    }
     targetRadius_ = radius_ == innerRadius_ ? outerRadius_ : innerRadius_;
     // Frames of updates; the small addition keeps 0.2 s at 12 frames despite rounding.
     int frames = int(duration / engine::kFrameTime + 1e-4);
@@ -115,32 +123,48 @@ std::pair<int, float> TrackAction::getIndex(float progress) const {
     float wanted = progress * duration(), begin = 0;
     for (size_t i = 0; i < segments_.size(); ++i) {
         float end = begin + segments_[i]->getDuration();
-        if (end >= wanted) return {int(i), wanted - begin};
+        if (end >= wanted) {
+            return {int(i), wanted - begin};
+        }
         begin = end;
     }
     engine::check(false, "getIndex");
-    if (segments_.empty()) return {-1, 0};
+    if (segments_.empty()) {
+        return {-1, 0};
+    }
     return {int(segments_.size()) - 1, segments_.back()->getDuration()};
 }
 
 void TrackAction::stepRadius() {
-    if (!isChangingRadius()) return;
+    if (!isChangingRadius()) {
+        return;
+    }
     radius_ = std::clamp(radius_ + radiusStep_, innerRadius_, outerRadius_);
-    if (std::abs(radius_ - targetRadius_) < 1e-3f) radius_ = targetRadius_;
+    if (std::abs(radius_ - targetRadius_) < 1e-3f) {
+        radius_ = targetRadius_;
+    }
 }
 
 void TrackAction::update(float t) {
-    if (!target_) return;
+    if (!target_) {
+        return;
+    }
     stepRadius();
     auto [i, within] = getIndex(t);
-    if (i < 0) return;
+    if (i < 0) {
+        return;
+    }
     const CircleInfo& segment = *segments_[size_t(i)];
     if (i != index_) {
-        if (testCar_) ++testCarEntries;
+        if (testCar_) {
+            ++testCarEntries;
+        }
         index_ = i;
         enteredAt_ = elapsed();
         segment.enter(target_);
-        if (!target_) return;  // an entry function stopped the action
+        if (!target_) {
+            return;  // an entry function stopped the action
+        }
     }
     if (segment.getTrackType() == Straight) {
         placeOnStraight(segment, within);

@@ -50,7 +50,7 @@ void CCCarSprite::runAnim() {
     }
 }
 
-void CCCarSprite::runCircle(TrackEntry onEnterA, TrackEntry onEnterB) {
+void CCCarSprite::runCircle(const TrackEntry& onEnterA, const TrackEntry& onEnterB) {
     const Vec2 from = position(), centre = info_.centre;
     const int flip = carType_ == Enemy ? 1 : -1;
     std::vector<engine::Ref<CircleInfo>> halves{

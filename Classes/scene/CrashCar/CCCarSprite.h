@@ -44,7 +44,7 @@ public:
     /// The running animation, endlessly: the hero's walk or the ninja's run.
     void runAnim();
     /// Two half circles from here round the centre, entered with these functions, repeated.
-    void runCircle(TrackEntry onEnterA, TrackEntry onEnterB);
+    void runCircle(const TrackEntry& onEnterA, const TrackEntry& onEnterB);
     /// The player's move to the other lane at the next update.
     void changeTrackAction();
     /// Notes the lane as the previous one, then swaps it when asked.

@@ -27,8 +27,9 @@ engine::Size window() {
 }
 
 engine::Vec2 keyPosition(int index) {
-    return {window().width / 2 - kKeyGap + float(index % 3) * kKeyGap,
-            window().height / 2 + kKeysTop - float(index / 3) * kKeyGap};
+    const int row = index / 3, column = index % 3;
+    return {window().width / 2 - kKeyGap + float(column) * kKeyGap,
+            window().height / 2 + kKeysTop - float(row) * kKeyGap};
 }
 
 void toast(const char* picture) {

@@ -78,7 +78,9 @@ bool GLStarView::init() {
 
 void GLStarView::resetStatus() {
     placeFrom(starPlaces(), sprites_);
-    for (engine::Sprite* star : sprites_) star->setScale(0.4f + 0.3f * glrandom::fraction());
+    for (engine::Sprite* star : sprites_) {
+        star->setScale(0.4f + 0.3f * glrandom::fraction());
+    }
 }
 
 bool GLCloudView::init(bool flag) {
@@ -111,7 +113,9 @@ void GLBottom::resetStatus() {
 
 bool GLScrollView::init(const std::vector<std::string>& pictures, int count, int slots, float y,
                         float width) {
-    if (!engine::check(!pictures.empty(), "init")) return false;
+    if (!engine::check(!pictures.empty(), "init")) {
+        return false;
+    }
     pictures_ = pictures;
     count_ = count;
     slots_ = slots;
@@ -129,7 +133,9 @@ bool GLScrollView::init(const std::vector<std::string>& pictures, int count, int
 
 void GLScrollView::resetStatus() {
     std::vector<Vec2> slots;
-    for (int k = 1; k <= slots_; ++k) slots.push_back({width_ / float(slots_ + 1) * float(k), y_});
+    for (int k = 1; k <= slots_; ++k) {
+        slots.push_back({width_ / float(slots_ + 1) * float(k), y_});
+    }
     glrandom::shuffle(slots);
     for (size_t j = 0; j < sprites_.size() && j < slots.size(); ++j) {
         sprites_[j]->setFrame(pictures_[size_t(lrand48()) % pictures_.size()]);

@@ -62,7 +62,8 @@ bool ORObstacleSpriteCircleBall::init() {
 }
 
 void ORObstacleSpriteCircleBall::refresh() {
-    ORObstacleSprite::refresh();
+    // Not the swing's own refresh: that would start the swing which this turning replaces.
+    ORObstacleSprite::refresh();  // NOLINT(bugprone-parent-virtual-call)
     getPivot()->stopAllActions();
     getPivot()->setRotation(0);
     float turn = (lrand48() & 1) ? -240 : 180;

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/DorvinInfoManager.h"
 #include "Classes/MusicManager.h"
 #include "Classes/scene/OnRush/ORObstacleGroup.h"
 #include "Classes/scene/OnRush/ORObstacleSprite.h"
@@ -49,18 +48,10 @@ void ORRoleSprite::prepareRun() {
     glShowSpriteFrame(AnimType::Walk, 1);
     tiePhysicsBox(kHeroBitmask, kHeroTag, getPhysicsSizeWithScaleFactor(), false);
     setScale(kHeight / contentSize().height);
-    int hero = DorvinInfoManager::getInstance()->getCurHeroId();
-    engine::Animation* cached = AnimManager::getInstance()->getAnimation(AnimType::Walk, hero);
-    if (!cached) {
+    engine::Speed* legs = runWalkAtRate(kLegFrameDelay, kSlowLegs);
+    if (!legs) {
         return;
     }
-    std::vector<engine::SpriteFrame*> frames;
-    for (const auto& frame : cached->frames()) {
-        frames.push_back(frame.get());
-    }
-    auto* legs = engine::speed(
-        engine::repeatForever(engine::animate(engine::Animation::create(frames, kLegFrameDelay))), kSlowLegs);
-    run(legs, kAnimTag);
     speedTool_ = ORVarSpeedTool::create(this, legs, kLegsUpTime, kLegsDownTime, kSlowLegs, kFastLegs);
     addChild(speedTool_);
 }

@@ -15,7 +15,7 @@ public:
     virtual float getPreWorldPosx() const { return preWorldPosx_; }
     virtual void setPreWorldPosx(float x) { preWorldPosx_ = x; }
 
-    virtual ~OJStickNode() = default;
+    ~OJStickNode() override = default;
     /// Draws a new size and rebuilds the picture and its body.
     virtual void refresh();
     float getWidth() const { return width_; }

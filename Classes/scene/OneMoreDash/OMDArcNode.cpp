@@ -68,6 +68,7 @@ void OMDArcNode::drawTriangle() {
 // Ten points out along the inner edge and ten back along the outer one.
 void OMDArcNode::tiePhysicsFunc(engine::Node* node, float r, float t, float angle, float start, int tag) {
     std::vector<Vec2> points;
+    points.reserve(size_t(2) * kBandPoints);
     const float step = angle / float(kBandPoints - 1);
     for (int i = 0; i < kBandPoints; ++i) {
         points.push_back(onCircle(r, start + float(i) * step));

@@ -11,8 +11,6 @@
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/Scene.h"
 
-using engine::Vec2;
-
 OneMoreDashGameLayer* OneMoreDashGameLayer::instance = nullptr;
 
 OneMoreDashGameLayer::~OneMoreDashGameLayer() {

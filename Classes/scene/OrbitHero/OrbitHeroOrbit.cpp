@@ -42,7 +42,7 @@ void OrbitHeroGameLayer::addOrbitDashes() {
     auto* batch = engine::SpriteBatchNode::create("5.pvr.ccz", kBatchCapacity);
     addChild(batch);
     const int pairs = int(orbitPoints_.size()) / 2;  // the last point has no partner
-    for (int k = 0; k < pairs; ++k) {
+    for (size_t k = 0; k < size_t(pairs); ++k) {
         Vec2 a = orbitPoints_[2 * k], b = orbitPoints_[2 * k + 1];
         float length = kShortestDash + (kLongestDash - kShortestDash) * float(k) / float(pairs - 1);
         GLSPrite* dash = GLSPrite::create("gl_smallline.png");

@@ -13,7 +13,9 @@ constexpr const char* kLoadKey = "GlGameLoading";
 }  // namespace
 
 bool GLGameLoadingLayer::init(std::function<void()> load) {
-    if (!engine::check(bool(load), "init")) return false;
+    if (!engine::check(bool(load), "init")) {
+        return false;
+    }
     BaseLayer::init();
     load_ = std::move(load);
     addVarBgAndViews();

@@ -9,7 +9,6 @@
 #include "engine/scene/NineSliceSprite.h"
 
 using engine::Size;
-using engine::Vec2;
 
 namespace {
 
@@ -44,6 +43,7 @@ void GLGameView::addCloud() {
     Size area{w.width, w.height - bottom - kCloudTopMargin};
     Size cell{w.width / 2 - 1, area.height};
     std::vector<engine::Node*> pieces;
+    pieces.reserve(2);
     for (int i = 0; i < 2; ++i) {
         pieces.push_back(GLGlobalView::create({0, bottom}, area, cell, "gl_cloud_", 2, 2, 0.8f, 1));
     }
@@ -56,6 +56,7 @@ void GLGameView::addVerticalCloud() {
     Size w = window();
     Size cell{w.width - 1, w.height / 4 - 1};
     std::vector<engine::Node*> pieces;
+    pieces.reserve(2);
     for (int i = 0; i < 2; ++i) {
         pieces.push_back(GLGlobalView::create({0, 0}, w, cell, "gl_cloud_", 2, 4, 0.8f, 1));
     }
@@ -67,6 +68,7 @@ void GLGameView::addVerticalCloud() {
 void GLGameView::addMountain(float floorY) {
     Size w = window();
     std::vector<engine::Node*> pieces;
+    pieces.reserve(2);
     for (int i = 0; i < 2; ++i) {
         pieces.push_back(GLBottomView::create({0, floorY - 50}, w, w.width / 2, "gl_mountain_", 2, 1, 0.6f,
                                               0.75f, int(GLBottomView::ScaleMode::Both), {0.5f, 0}));

@@ -44,11 +44,15 @@ void GLHuabanSprite::roll(float duration, bool forward, int type) {
 }
 
 void GLHuabanSprite::stopRoll() {
-    for (GLWheelSprite* wheel : wheels_) wheel->stopAllActions();
+    for (GLWheelSprite* wheel : wheels_) {
+        wheel->stopAllActions();
+    }
 }
 
 void GLHuabanSprite::overTurn(float duration, Vec2 target, float height) {
-    if (parent() && parent()->parent()) GLViewUtil::getInstance()->changeParent(this, parent()->parent());
+    if (parent() && parent()->parent()) {
+        GLViewUtil::getInstance()->changeParent(this, parent()->parent());
+    }
     run(engine::jumpTo(duration, target, height, 1));
 }
 

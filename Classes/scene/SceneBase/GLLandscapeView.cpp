@@ -86,6 +86,7 @@ bool GLLandscapeViewHorizontal::init(float bottom, int /*unused*/) {
     Size w = window();
     Size area{w.width, w.height - bottom};
     std::vector<engine::Node*> pieces;
+    pieces.reserve(kPieces);
     for (int i = 0; i < kPieces; ++i) {
         pieces.push_back(starField({0, bottom}, area, {kHorizontalCellWidth, w.height / 4}));
     }
@@ -100,6 +101,7 @@ bool GLLandscapeViewVertical::init() {
     GLLandscapeViewBase::init();
     Size w = window();
     std::vector<engine::Node*> pieces;
+    pieces.reserve(kPieces);
     for (int i = 0; i < kPieces; ++i) {
         pieces.push_back(starField({0, 0}, w, {kVerticalCell, kVerticalCell}));
     }

@@ -75,6 +75,16 @@ void GLRoleSprite::glRunAnimation(AnimType type, int fps) {
     run(engine::repeatForever(engine::animate(animation)), kAnimTag);
 }
 
+engine::Speed* GLRoleSprite::runWalkAtRate(float frameDelay, float rate) {
+    engine::Animation* walk = AnimManager::getInstance()->getAnimation(AnimType::Walk, heroId());
+    if (!walk) {
+        return nullptr;
+    }
+    auto* legs = engine::speed(engine::repeatForever(engine::animate(withDelay(walk, frameDelay))), rate);
+    run(legs, kAnimTag);
+    return legs;
+}
+
 void GLRoleSprite::glRunRunAnim() {
     glRunAnimation(AnimType::Walk, kRunFps);
     rescale();

@@ -13,6 +13,9 @@
 #include "Classes/scene/SceneBase/GLSPrite.h"
 
 class GLRoleFollowSquare;
+namespace engine {
+class Speed;
+}
 
 /// The kind of death handed to the end of the death motion.
 enum class RoleDeadType : int {
@@ -82,6 +85,10 @@ protected:
     engine::Vec2 factCentre() const;
     /// Three quick scale steps from the sprite's scale, then removal.
     static void runFlashPop(engine::Sprite* flash);
+    /// Runs the walk, `frameDelay` apart, forever under a speed action of `rate` (tagged
+    /// kAnimTag), which it returns; null when the hero has no walk. The cached walk keeps its
+    /// own rate.
+    engine::Speed* runWalkAtRate(float frameDelay, float rate);
 
 private:
     float roleHeight_ = 0;

@@ -19,7 +19,10 @@ bool GLScrollLineNode::init(engine::Color4B colour) {
 
 bool GLScrollLine::init(engine::Color4B colour) {
     std::vector<engine::Node*> pieces;
-    for (int i = 0; i < kPieces; ++i) pieces.push_back(GLScrollLineNode::create(colour));
+    pieces.reserve(kPieces);
+    for (int i = 0; i < kPieces; ++i) {
+        pieces.push_back(GLScrollLineNode::create(colour));
+    }
     strip_ =
         ScrollImage::create(pieces, pieces.front()->contentSize().width, false, ScrollDirection::Horizontal);
     addChild(strip_);

@@ -30,9 +30,13 @@ bool GLSkateBoard::init() {
 }
 
 void GLSkateBoard::startRoll() {
-    for (engine::Sprite* wheel : wheels_) wheel->run(engine::repeatForever(engine::rotateBy(1, kSpin)));
+    for (engine::Sprite* wheel : wheels_) {
+        wheel->run(engine::repeatForever(engine::rotateBy(1, kSpin)));
+    }
 }
 
 void GLSkateBoard::stopRoll() {
-    for (engine::Sprite* wheel : wheels_) wheel->stopAllActions();
+    for (engine::Sprite* wheel : wheels_) {
+        wheel->stopAllActions();
+    }
 }

@@ -21,7 +21,7 @@ engine::Size window() {
     return engine::director().visibleSize();
 }
 
-engine::MenuItemLabel* textButton(const char* text, engine::Vec2 at, std::function<void()> action) {
+engine::MenuItemLabel* textButton(const char* text, engine::Vec2 at, const std::function<void()>& action) {
     const char* font = deviceLanguage() == Language::Chinese ? "cn_content.ttf" : "en_content.ttf";
     auto* label = engine::Label::createWithTTF(text, font, kTextSize);
     label->setColor({0, 0, 0});

@@ -5,7 +5,9 @@
 
 void GLTouchNode::onEnter() {
     GLNode::onEnter();
-    if (listener_) return;  // entered twice in a row
+    if (listener_) {
+        return;  // entered twice in a row
+    }
     listener_ = engine::director().events().addTouchListener(this, false);
     listener_->onBegan = [](engine::Touch&) { return true; };
     listener_->onMoved = [](engine::Touch&) {};

@@ -21,11 +21,17 @@ template <class Change>
 void recolour(engine::Image& image, Change change) {
     for (size_t i = 0; i < image.pixels.size(); i += 4) {
         uint8_t* p = &image.pixels[i];
-        if (p[3] == 0) continue;
+        if (p[3] == 0) {
+            continue;
+        }
         int rgb[3];
-        for (int c = 0; c < 3; ++c) rgb[c] = std::min(255, p[c] * 255 / p[3]);
+        for (int c = 0; c < 3; ++c) {
+            rgb[c] = std::min(255, p[c] * 255 / p[3]);
+        }
         change(rgb);
-        for (int c = 0; c < 3; ++c) p[c] = uint8_t(std::clamp(rgb[c], 0, 255) * p[3] / 255);
+        for (int c = 0; c < 3; ++c) {
+            p[c] = uint8_t(std::clamp(rgb[c], 0, 255) * p[3] / 255);
+        }
     }
 }
 
@@ -64,7 +70,9 @@ engine::Texture* GLViewUtil::graylightWithSprite(engine::Sprite* sprite, bool br
     Image image = target->readImage();
     if (brighten) {
         recolour(image, [amount](int* rgb) {
-            for (int c = 0; c < 3; ++c) rgb[c] = std::min(255, rgb[c] + amount);
+            for (int c = 0; c < 3; ++c) {
+                rgb[c] = std::min(255, rgb[c] + amount);
+            }
         });
     } else {
         recolour(image, [](int* rgb) {

@@ -17,7 +17,9 @@ constexpr std::array<const char*, 5> kParticleFiles{
 
 std::string ParticlePlayer::getParticleName(ParticleType type) {
     auto index = size_t(type);
-    if (!engine::check(index < kParticleFiles.size(), "getParticleName")) return {};
+    if (!engine::check(index < kParticleFiles.size(), "getParticleName")) {
+        return {};
+    }
     return kParticleFiles[index];
 }
 
@@ -28,6 +30,8 @@ engine::ParticleSystem* ParticlePlayer::playParticle(engine::Node* parent, Parti
     particles->setAutoRemoveOnFinish(true);
     particles->setScale(scale / GLViewUtil::getInstance()->getNodeFactScale(parent));
     particles->setPosition(position);
-    if (endless) particles->setDuration(engine::ParticleSystem::kForever);
+    if (endless) {
+        particles->setDuration(engine::ParticleSystem::kForever);
+    }
     return particles;
 }

@@ -8,8 +8,6 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Director.h"
 
-using engine::Vec2;
-
 int SRSwingRope::s_lastDraw = 0;
 
 namespace {

@@ -42,7 +42,9 @@ void SwingRopeGameLayer::onEnter() {
     if (isRunning()) {
         return;  // entering twice adds no second listener
     }
-    engine::Layer::onEnter();
+    // The engine layer's own: this game takes touches by a swallowing listener of its own, in
+    // place of the game layer's, and no back key.
+    engine::Layer::onEnter();  // NOLINT(bugprone-parent-virtual-call)
     auto listener = engine::director().events().addTouchListener(this, true);
     listener->onBegan = [this](engine::Touch& touch) { return eventTouchBegan(touch); };
     listener->onMoved = [](engine::Touch&) {};
@@ -54,7 +56,7 @@ void SwingRopeGameLayer::onExit() {
     if (!isRunning()) {
         return;
     }
-    engine::Layer::onExit();
+    engine::Layer::onExit();  // NOLINT(bugprone-parent-virtual-call): as its enter
     engine::director().events().removeAll(this);
 }
 

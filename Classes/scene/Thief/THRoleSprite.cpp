@@ -86,7 +86,9 @@ void THRoleSprite::crash() {
     glRunDeadAction(
         kDeadFall, position() - engine::Vec2{kDeadBack, fall}, 0, 0, RoleDeadType::Default,
         [layer] {
-            if (layer) layer->gameOver(0);
+            if (layer) {
+                layer->gameOver(0);
+            }
         },
         0);
 }

@@ -54,7 +54,8 @@ void TREnergyNode::stopGame() {
 }
 
 bool TREnergyNode::powerDotWanted(int turn, bool placed) const {
-    return turn >= kPowerFromTurn && !heroPowered() && !placed && lrand48() % (kPowerChance * count_) == 0;
+    return turn >= kPowerFromTurn && !heroPowered() && !placed &&
+           lrand48() % long(kPowerChance * count_) == 0;
 }
 
 void TREnergyNode::generateNewEnergyDots(bool placeAtOnce) {

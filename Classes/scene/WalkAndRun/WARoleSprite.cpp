@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "Classes/DorvinInfoManager.h"
 #include "Classes/MusicManager.h"
 #include "Classes/scene/OnRush/ORVarSpeedTool.h"
 #include "Classes/scene/SceneBase/VKMoveVarBy.h"
@@ -38,20 +37,11 @@ bool WARoleSprite::init() {
     return true;
 }
 
-// The cached walk animation keeps its own rate: the legs run on a copy.
 void WARoleSprite::initAnimSpeedAction() {
-    const int hero = DorvinInfoManager::getInstance()->getCurHeroId();
-    engine::Animation* cached = AnimManager::getInstance()->getAnimation(AnimType::Walk, hero);
-    if (!cached) {
+    engine::Speed* legs = runWalkAtRate(kLegFrameDelay, kSlowLegs);
+    if (!legs) {
         return;
     }
-    std::vector<engine::SpriteFrame*> frames;
-    for (const auto& frame : cached->frames()) {
-        frames.push_back(frame.get());
-    }
-    auto* legs = engine::speed(
-        engine::repeatForever(engine::animate(engine::Animation::create(frames, kLegFrameDelay))), kSlowLegs);
-    run(legs, kAnimTag);
     speedTool_ = ORVarSpeedTool::create(this, legs, kLegsChangeTime, kLegsChangeTime, kSlowLegs, kFastLegs);
     addChild(speedTool_);
 }

@@ -15,7 +15,9 @@ std::unique_ptr<MusicStream> MusicStream::open(const std::string& path, int rate
                                                std::string* error) {
     av_log_set_level(AV_LOG_QUIET);  // a failure is reported once, by the caller
     std::unique_ptr<MusicStream> stream(new MusicStream);
-    if (!stream->setUp(path, rate, channels, error)) return nullptr;
+    if (!stream->setUp(path, rate, channels, error)) {
+        return nullptr;
+    }
     return stream;
 }
 
@@ -57,10 +59,14 @@ bool MusicStream::openDecoder() {
     }
     codec_ = avcodec_alloc_context3(decoder);
     avcodec_parameters_to_context(codec_, format_->streams[stream_]->codecpar);
-    if (avcodec_open2(codec_, decoder, nullptr) < 0) return false;
+    if (avcodec_open2(codec_, decoder, nullptr) < 0) {
+        return false;
+    }
     // Encoders pad the last packet; a pass ends at the stream's stated length.
     AVStream* stream = format_->streams[stream_];
-    if (stream->duration > 0) passFrames_ = av_rescale_q(stream->duration, stream->time_base, {1, rate_});
+    if (stream->duration > 0) {
+        passFrames_ = av_rescale_q(stream->duration, stream->time_base, {1, rate_});
+    }
     return true;
 }
 
@@ -70,7 +76,9 @@ size_t MusicStream::read(int16_t* out, size_t count, bool loop) {
         if (consumed_ == pending_.size()) {
             pending_.clear();
             consumed_ = 0;
-            if (!decodeMore(loop)) break;
+            if (!decodeMore(loop)) {
+                break;
+            }
             continue;
         }
         size_t n = std::min(count - written, pending_.size() - consumed_);
@@ -85,10 +93,14 @@ size_t MusicStream::read(int16_t* out, size_t count, bool loop) {
 // then starts over or ends.
 bool MusicStream::decodeMore(bool loop) {
     while (pending_.empty() && !ended_) {
-        if (receiveFrames()) continue;
+        if (receiveFrames()) {
+            continue;
+        }
         if (draining_ || (passFrames_ > 0 && passMade_ >= passFrames_)) {
             // A pass that made no sound would only repeat: the tune ends instead.
-            if (!loop || !soundSinceRewind_ || !rewind()) ended_ = true;
+            if (!loop || !soundSinceRewind_ || !rewind()) {
+                ended_ = true;
+            }
             continue;
         }
         int got = av_read_frame(format_, packet_);
@@ -97,7 +109,9 @@ bool MusicStream::decodeMore(bool loop) {
             avcodec_send_packet(codec_, nullptr);
             continue;
         }
-        if (packet_->stream_index == stream_) avcodec_send_packet(codec_, packet_);
+        if (packet_->stream_index == stream_) {
+            avcodec_send_packet(codec_, packet_);
+        }
         av_packet_unref(packet_);
     }
     return !pending_.empty();
@@ -115,17 +129,23 @@ bool MusicStream::receiveFrames() {
 
 void MusicStream::convert(const AVFrame* frame) {
     int room = swr_get_out_samples(resampler_, frame->nb_samples);
-    if (room <= 0) return;
+    if (room <= 0) {
+        return;
+    }
     size_t start = pending_.size();
     pending_.resize(start + size_t(room) * channels_);
     auto* target = reinterpret_cast<uint8_t*>(pending_.data() + start);
     int made = swr_convert(resampler_, &target, room, const_cast<const uint8_t**>(frame->extended_data),
                            frame->nb_samples);
     int64_t kept = std::max(made, 0);
-    if (passFrames_ > 0) kept = std::min(kept, std::max<int64_t>(passFrames_ - passMade_, 0));
+    if (passFrames_ > 0) {
+        kept = std::min(kept, std::max<int64_t>(passFrames_ - passMade_, 0));
+    }
     passMade_ += kept;
     pending_.resize(start + size_t(kept) * channels_);
-    if (kept > 0) soundSinceRewind_ = true;
+    if (kept > 0) {
+        soundSinceRewind_ = true;
+    }
 }
 
 // Opening the file afresh, rather than seeking, makes the decoder drop its start-up samples

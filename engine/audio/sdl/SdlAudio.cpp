@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/audio/SilentAudio.h"
@@ -16,7 +17,7 @@ constexpr int kVoices = 24;
 constexpr int kRate = 44100;
 
 int mixerVolume(float v) {
-    return std::clamp(int(v * MIX_MAX_VOLUME + 0.5f), 0, MIX_MAX_VOLUME);
+    return std::clamp(int(std::lround(v * MIX_MAX_VOLUME)), 0, MIX_MAX_VOLUME);
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ SdlAudio::SdlAudio(int rate, int channels)
 SdlAudio::~SdlAudio() {
     Mix_HookMusic(nullptr, nullptr);
     Mix_HaltChannel(-1);
-    for (auto& [path, chunk] : effects_) Mix_FreeChunk(chunk);
+    for (auto& [path, chunk] : effects_) {
+        Mix_FreeChunk(chunk);
+    }
     Mix_CloseAudio();
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -53,7 +56,9 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::playMusic(const std::string& path, bool loop) {
     std::string error;
     auto stream = MusicStream::open(path, rate_, channels_, &error);
-    if (!stream) std::fprintf(stderr, "error: %s\n", error.c_str());
+    if (!stream) {
+        std::fprintf(stderr, "error: %s\n", error.c_str());
+    }
     std::lock_guard lock(musicLock_);
     music_ = std::move(stream);
     loop_ = loop;
@@ -74,20 +79,28 @@ void SdlAudio::setMusicVolume(float volume) {
 void SdlAudio::mixMusic(void* self, uint8_t* stream, int length) {
     auto* audio = static_cast<SdlAudio*>(self);
     std::lock_guard lock(audio->musicLock_);
-    if (!audio->music_ || audio->paused_) return;
+    if (!audio->music_ || audio->paused_) {
+        return;
+    }
     size_t count = size_t(length) / sizeof(int16_t);
     audio->scratch_.resize(count);
     size_t got = audio->music_->read(audio->scratch_.data(), count, audio->loop_);
     float volume = audio->musicVolume_;
     auto* out = reinterpret_cast<int16_t*>(stream);
-    for (size_t i = 0; i < got; ++i) out[i] = int16_t(float(audio->scratch_[i]) * volume);
+    for (size_t i = 0; i < got; ++i) {
+        out[i] = int16_t(float(audio->scratch_[i]) * volume);
+    }
 }
 
 Mix_Chunk* SdlAudio::effect(const std::string& path) {
     auto found = effects_.find(path);
-    if (found != effects_.end()) return found->second;
+    if (found != effects_.end()) {
+        return found->second;
+    }
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
-    if (!chunk) std::fprintf(stderr, "error: cannot read sound %s (%s)\n", path.c_str(), Mix_GetError());
+    if (!chunk) {
+        std::fprintf(stderr, "error: cannot read sound %s (%s)\n", path.c_str(), Mix_GetError());
+    }
     effects_[path] = chunk;
     return chunk;
 }
@@ -98,25 +111,33 @@ void SdlAudio::preloadEffect(const std::string& path) {
 
 int SdlAudio::freeVoice() {
     for (int voice = 0; voice < kVoices; ++voice) {
-        if (!Mix_Playing(voice) && !Mix_Paused(voice)) return voice;
+        if (!Mix_Playing(voice) && !Mix_Paused(voice)) {
+            return voice;
+        }
     }
     return int(std::min_element(startedAt_.begin(), startedAt_.end()) - startedAt_.begin());
 }
 
 int SdlAudio::playEffect(const std::string& path, bool loop, float gain) {
     Mix_Chunk* chunk = effect(path);
-    if (!chunk) return -1;
+    if (!chunk) {
+        return -1;
+    }
     int voice = freeVoice();
     Mix_HaltChannel(voice);
     gains_[voice] = std::clamp(gain, 0.f, 1.f);
     Mix_Volume(voice, mixerVolume(gains_[voice] * effectsVolume_));
-    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) return -1;
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) < 0) {
+        return -1;
+    }
     startedAt_[voice] = ++starts_;
     return voice;
 }
 
 void SdlAudio::stopEffect(int handle) {
-    if (handle >= 0 && handle < kVoices) Mix_HaltChannel(handle);
+    if (handle >= 0 && handle < kVoices) {
+        Mix_HaltChannel(handle);
+    }
 }
 
 void SdlAudio::stopAllEffects() {
@@ -125,8 +146,9 @@ void SdlAudio::stopAllEffects() {
 
 void SdlAudio::setEffectsVolume(float volume) {
     effectsVolume_ = std::clamp(volume, 0.f, 1.f);
-    for (int voice = 0; voice < kVoices; ++voice)
+    for (int voice = 0; voice < kVoices; ++voice) {
         Mix_Volume(voice, mixerVolume(gains_[voice] * effectsVolume_));
+    }
 }
 
 void SdlAudio::pauseAll() {

@@ -14,7 +14,9 @@ constexpr size_t kMaxBatchVertices = 1 << 18;
 }  // namespace
 
 GlDisplay::GlDisplay() {
-    if (!shader_.build(&error_)) return;
+    if (!shader_.build(&error_)) {
+        return;
+    }
     createBuffers();
     const uint8_t white[4] = {255, 255, 255, 255};
     white_ = createTexture(Image{1, 1, {white, white + 4}}, {.mipmaps = false});
@@ -24,7 +26,9 @@ GlDisplay::GlDisplay() {
 }
 
 GlDisplay::~GlDisplay() {
-    while (!targets_.empty()) destroyTarget(targets_.begin()->first);
+    while (!targets_.empty()) {
+        destroyTarget(targets_.begin()->first);
+    }
     glDeleteTextures(1, &white_);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);
@@ -40,12 +44,15 @@ void GlDisplay::createBuffers() {
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     constexpr GLsizei stride = sizeof(Vertex);
+    // GL takes each attribute's offset in the bound buffer as a pointer, so these casts are its API.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glEnableVertexAttribArray(kPositionSlot);
     glVertexAttribPointer(kPositionSlot, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, x));
     glEnableVertexAttribArray(kUvSlot);
     glVertexAttribPointer(kUvSlot, 2, GL_FLOAT, GL_FALSE, stride, (void*)offsetof(Vertex, u));
     glEnableVertexAttribArray(kColorSlot);
     glVertexAttribPointer(kColorSlot, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride, (void*)offsetof(Vertex, rgba));
+    // NOLINTEND(performance-no-int-to-ptr)
 }
 
 void GlDisplay::setFrameArea(int x, int y, int windowWidth, int windowHeight) {
@@ -77,7 +84,9 @@ void GlDisplay::beginFrame(int pixelWidth, int pixelHeight, Color4F colour) {
 }
 
 void GlDisplay::endFrame() {
-    while (surfaces_.size() > 1) endTarget();
+    while (surfaces_.size() > 1) {
+        endTarget();
+    }
     flush();
     lastDrawCalls_ = drawCalls_;
 }
@@ -96,7 +105,9 @@ bool GlDisplay::outside(std::span<const Vertex> vertices) const {
 
 void GlDisplay::drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices,
                               TextureId texture, Blend blend) {
-    if (vertices.empty() || indices.empty() || surfaces_.empty() || outside(vertices)) return;
+    if (vertices.empty() || indices.empty() || surfaces_.empty() || outside(vertices)) {
+        return;
+    }
     if (texture != batchTexture_ || blend != batchBlend_ ||
         vertices_.size() + vertices.size() > kMaxBatchVertices) {
         flush();
@@ -108,11 +119,15 @@ void GlDisplay::drawTriangles(std::span<const Vertex> vertices, std::span<const 
     size_t start = indices_.size();
     indices_.resize(start + indices.size());
     uint32_t* out = indices_.data() + start;
-    for (size_t i = 0; i < indices.size(); ++i) out[i] = base + indices[i];
+    for (size_t i = 0; i < indices.size(); ++i) {
+        out[i] = base + indices[i];
+    }
 }
 
 void GlDisplay::flush() {
-    if (indices_.empty()) return;
+    if (indices_.empty()) {
+        return;
+    }
     glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : white_);
     if (batchBlend_ == Blend::Additive) {
         glBlendFunc(GL_ONE, GL_ONE);
@@ -152,7 +167,9 @@ void GlDisplay::clear(Color4F c) {
 }
 
 Image GlDisplay::readPixels() {
-    if (surfaces_.empty()) return {};
+    if (surfaces_.empty()) {
+        return {};
+    }
     flush();
     const Surface& s = surface();
     return read(s.x, s.y, s.width, s.height, s.flipped);
@@ -160,7 +177,9 @@ Image GlDisplay::readPixels() {
 
 Image GlDisplay::readTarget(TargetId id) {
     auto found = targets_.find(id);
-    if (found == targets_.end()) return {};
+    if (found == targets_.end()) {
+        return {};
+    }
     flush();
     glBindFramebuffer(GL_FRAMEBUFFER, id);
     Image image = read(0, 0, found->second.width, found->second.height, true);

@@ -64,7 +64,9 @@ TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
     }
     upload(*stored, options.format);
     // Premultiplied pixels average correctly, so the driver's box filter makes clean mipmaps.
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     setFilters(options.mipmaps, options.smooth);
     setWrap(options.repeat);
     mipmapped_[texture] = options.mipmaps;
@@ -73,16 +75,22 @@ TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
 
 void GlDisplay::setTextureSmooth(TextureId id, bool smooth) {
     auto found = mipmapped_.find(id);
-    if (found == mipmapped_.end()) return;
+    if (found == mipmapped_.end()) {
+        return;
+    }
     flush();
     glBindTexture(GL_TEXTURE_2D, id);
     setFilters(found->second, smooth);
 }
 
 void GlDisplay::destroyTexture(TextureId id) {
-    if (id == 0 || id == white_) return;
+    if (id == 0 || id == white_) {
+        return;
+    }
     flush();
-    if (batchTexture_ == id) batchTexture_ = 0;
+    if (batchTexture_ == id) {
+        batchTexture_ = 0;
+    }
     mipmapped_.erase(id);
     glDeleteTextures(1, &id);
 }
@@ -112,16 +120,22 @@ TargetId GlDisplay::createTarget(int width, int height, TextureId* texture) {
     if (!complete) {
         std::fprintf(stderr, "error: the driver refuses a render target of %dx%d\n", width, height);
         destroyTarget(framebuffer);
-        if (texture) *texture = 0;
+        if (texture) {
+            *texture = 0;
+        }
         return 0;
     }
-    if (texture) *texture = target.texture;
+    if (texture) {
+        *texture = target.texture;
+    }
     return framebuffer;
 }
 
 void GlDisplay::destroyTarget(TargetId id) {
     auto found = targets_.find(id);
-    if (found == targets_.end()) return;
+    if (found == targets_.end()) {
+        return;
+    }
     flush();
     glDeleteFramebuffers(1, &id);
     glDeleteRenderbuffers(1, &found->second.depthStencil);
@@ -131,7 +145,9 @@ void GlDisplay::destroyTarget(TargetId id) {
 
 void GlDisplay::beginTarget(TargetId id, Color4F colour) {
     auto found = targets_.find(id);
-    if (found == targets_.end()) return;
+    if (found == targets_.end()) {
+        return;
+    }
     flush();
     if (surfaces_.empty()) {
         glBindVertexArray(vertexArray_);
@@ -148,7 +164,9 @@ void GlDisplay::beginTarget(TargetId id, Color4F colour) {
 }
 
 void GlDisplay::endTarget() {
-    if (surfaces_.empty() || surface().framebuffer == 0) return;
+    if (surfaces_.empty() || surface().framebuffer == 0) {
+        return;
+    }
     flush();
     surfaces_.pop_back();
     if (surfaces_.empty()) {
@@ -159,13 +177,17 @@ void GlDisplay::endTarget() {
 }
 
 void GlDisplay::beginStencil(float alphaThreshold) {
-    if (surfaces_.empty()) return;
+    if (surfaces_.empty()) {
+        return;
+    }
     flush();
     Surface& s = surface();
     s.clips.push_back({});
     s.writingMask = true;
     s.alphaThreshold = alphaThreshold >= 1 ? -1 : alphaThreshold;
-    if (s.clips.size() > kMaxClipDepth) return;
+    if (s.clips.size() > kMaxClipDepth) {
+        return;
+    }
     glStencilMask(1u << (s.clips.size() - 1));
     glClearStencil(0);
     glClear(GL_STENCIL_BUFFER_BIT);
@@ -173,7 +195,9 @@ void GlDisplay::beginStencil(float alphaThreshold) {
 }
 
 void GlDisplay::useStencil(bool inverted) {
-    if (surfaces_.empty() || surface().clips.empty()) return;
+    if (surfaces_.empty() || surface().clips.empty()) {
+        return;
+    }
     flush();
     surface().clips.back().inverted = inverted;
     surface().writingMask = false;
@@ -181,7 +205,9 @@ void GlDisplay::useStencil(bool inverted) {
 }
 
 void GlDisplay::popStencil() {
-    if (surfaces_.empty() || surface().clips.empty()) return;
+    if (surfaces_.empty() || surface().clips.empty()) {
+        return;
+    }
     flush();
     surface().clips.pop_back();
     surface().writingMask = false;
@@ -211,7 +237,9 @@ void GlDisplay::applyStencil() {
     size_t tested = s.writingMask ? depth - 1 : depth;
     GLuint mask = (1u << tested) - 1, reference = 0;
     for (size_t i = 0; i < tested; ++i) {
-        if (!s.clips[i].inverted) reference |= 1u << i;
+        if (!s.clips[i].inverted) {
+            reference |= 1u << i;
+        }
     }
     glStencilFunc(GL_EQUAL, GLint(reference), mask);
     glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);

@@ -41,7 +41,9 @@ GLuint compile(GLenum kind, const char* source, std::string* error) {
     glCompileShader(shader);
     GLint ok = 0;
     glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok) return shader;
+    if (ok) {
+        return shader;
+    }
     char log[1024] = {};
     glGetShaderInfoLog(shader, sizeof log, nullptr, log);
     *error = std::string("shader: ") + log;

@@ -22,7 +22,9 @@ void requestContext() {
 
 Uint32 windowFlags(const WindowOptions& options) {
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.resizable) {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
     flags |= options.hidden ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
     return flags;
 }
@@ -70,7 +72,9 @@ void GlWindow::present() {
 
 void GlWindow::setVsync(bool on) {
     // Adaptive sync first; a driver without it falls back to plain sync.
-    if (on && SDL_GL_SetSwapInterval(-1) == 0) return;
+    if (on && SDL_GL_SetSwapInterval(-1) == 0) {
+        return;
+    }
     SDL_GL_SetSwapInterval(on ? 1 : 0);
 }
 
