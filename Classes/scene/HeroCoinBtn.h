@@ -19,6 +19,7 @@ public:
     static HeroCoinBtn* create(int heroId) { return engine::create<HeroCoinBtn>(heroId); }
     HeroCoinBtn();
     ~HeroCoinBtn() override;
+    using HeroBtnBase::init;
     bool init(int heroId);
 
     void onExit() override;

@@ -10,7 +10,8 @@ public:
     bool init();
 
     virtual bool getVisited() const { return visited_; }
-    /// Lights the tile; a second visit changes nothing.
+    /// Lights the tile; a second visit changes nothing. The drawing pass keeps its own visit.
+    using GLSPrite::visit;
     void visit();
     engine::Vec2 getRestPosition() const { return rest_; }
     void setRestPosition(engine::Vec2 rest);
