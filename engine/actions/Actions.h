@@ -60,12 +60,12 @@ ActionPtr animate(Animation* animation);
 ActionPtr delay(float duration);
 ActionPtr call(std::function<void()> function);
 ActionPtr removeSelf();
-ActionPtr sequence(std::vector<FiniteTimeAction*> actions);
+ActionPtr sequence(const std::vector<FiniteTimeAction*>& actions);
 template <class... A>
 ActionPtr sequence(A*... actions) {
     return sequence(std::vector<FiniteTimeAction*>{actions...});
 }
-ActionPtr spawn(std::vector<FiniteTimeAction*> actions);
+ActionPtr spawn(const std::vector<FiniteTimeAction*>& actions);
 template <class... A>
 ActionPtr spawn(A*... actions) {
     return spawn(std::vector<FiniteTimeAction*>{actions...});

@@ -3,11 +3,11 @@
 
 namespace engine {
 
-ActionPtr sequence(std::vector<FiniteTimeAction*> actions) {
-    return create<Sequence>(std::move(actions));
+ActionPtr sequence(const std::vector<FiniteTimeAction*>& actions) {
+    return create<Sequence>(actions);
 }
-ActionPtr spawn(std::vector<FiniteTimeAction*> actions) {
-    return create<Spawn>(std::move(actions));
+ActionPtr spawn(const std::vector<FiniteTimeAction*>& actions) {
+    return create<Spawn>(actions);
 }
 ActionPtr repeat(FiniteTimeAction* action, unsigned times) {
     return create<Repeat>(action, times);

@@ -86,7 +86,6 @@ private:
 
     Size window_{1080, 1920}, design_{1080, 1920};
     ResolutionPolicy policy_ = ResolutionPolicy::FixedHeight;
-    float designSide_ = 1920;
     Ref<Scene> running_, pending_;
     Scheduler scheduler_;
     ActionManager actions_;

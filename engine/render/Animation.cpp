@@ -2,8 +2,8 @@
 
 namespace engine {
 
-Animation* Animation::create(std::vector<SpriteFrame*> frames, float delay, unsigned loops) {
-    return engine::create<Animation>(std::move(frames), delay, loops);
+Animation* Animation::create(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops) {
+    return engine::create<Animation>(frames, delay, loops);
 }
 
 bool Animation::init(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops) {

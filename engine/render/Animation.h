@@ -13,7 +13,7 @@ namespace engine {
 
 class Animation : public Object {
 public:
-    static Animation* create(std::vector<SpriteFrame*> frames, float delay, unsigned loops = 1);
+    static Animation* create(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops = 1);
     bool init(const std::vector<SpriteFrame*>& frames, float delay, unsigned loops);
     const std::vector<Ref<SpriteFrame>>& frames() const { return frames_; }
     float delay() const { return delay_; }

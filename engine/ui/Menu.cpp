@@ -116,8 +116,8 @@ void MenuItemLabel::unselected() {
 
 // Menu ----------------------------------------------------------------------------------
 
-Menu* Menu::create(std::vector<MenuItem*> items) {
-    return engine::create<Menu>(std::move(items));
+Menu* Menu::create(const std::vector<MenuItem*>& items) {
+    return engine::create<Menu>(items);
 }
 
 bool Menu::init(const std::vector<MenuItem*>& items) {

@@ -72,7 +72,7 @@ private:
 
 class Menu : public Node {
 public:
-    static Menu* create(std::vector<MenuItem*> items = {});
+    static Menu* create(const std::vector<MenuItem*>& items = {});
     template <class... I>
     static Menu* create(MenuItem* first, I*... rest) {
         return create(std::vector<MenuItem*>{first, rest...});

@@ -39,7 +39,7 @@ CGPipeSprite* heroTube() {
 }
 
 void loop(Node* node, std::vector<FiniteTimeAction*> steps, int tag = CGPipeSprite::kMotionTag) {
-    node->run(repeatForever(sequence(std::move(steps))), tag);
+    node->run(repeatForever(sequence(steps)), tag);
 }
 
 VKCircleVarBy* arc(float duration, Vec2 centre, float radius, float angle, VarType type) {

@@ -57,7 +57,7 @@ void runCircling(engine::Node* ball, Vec2 centre, float time, float angle, int s
         turn->setChangeRotation(true);
         turns.push_back(turn);
     }
-    ball->run(engine::repeatForever(engine::sequence(std::move(turns))));
+    ball->run(engine::repeatForever(engine::sequence(turns)));
 }
 
 void runPipesTowardsCentre(engine::Node* left, engine::Node* right, float gap, float time, float pause) {

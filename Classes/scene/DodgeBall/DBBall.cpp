@@ -77,7 +77,7 @@ void DBBall::startRun(bool) {
         hops.push_back(engine::call([this] { land(); }));
     }
     hops.push_back(engine::removeSelf());
-    run(engine::sequence(std::move(hops)));
+    run(engine::sequence(hops));
 }
 
 // The squash runs beside the next hop; only a ball on screen is heard, and none once the

@@ -84,7 +84,7 @@ void FLHoopGroup::runHoopSprite(FLHoopSprite* hoop) {
         from = to;
     }
     hoop->stopActionByTag(kMoveTag);
-    hoop->run(engine::repeatForever(engine::sequence(std::move(legs))), kMoveTag);
+    hoop->run(engine::repeatForever(engine::sequence(legs)), kMoveTag);
 }
 
 void FLHoopGroup::adjustLinkedDoors(FLHoopParentNode* parent) {

@@ -86,7 +86,7 @@ void FLRoleSprite::changeFlyDirection() {
     steps.push_back(engine::call([this] { jumpEnd(); }));
     stopActionByTag(kMoveTag);
     mainMove_ = move;
-    run(engine::sequence(std::move(steps)), kMoveTag);
+    run(engine::sequence(steps), kMoveTag);
 }
 
 float FLRoleSprite::addBrake(bool up, std::vector<engine::FiniteTimeAction*>& steps) {

@@ -83,7 +83,7 @@ void JBBallSprite::runDisappearStatus() {
             JumpBallGameLayer::instance->getBallGroup()->resetPosition(this);
         }
     }));
-    run(engine::sequence(std::move(steps)), kSquashTag);
+    run(engine::sequence(steps), kSquashTag);
 }
 
 void JBBallSprite::runNomralStatus() {

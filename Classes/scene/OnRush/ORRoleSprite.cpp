@@ -111,7 +111,7 @@ void ORRoleSprite::runSpeedUp(bool left) {
     steps.push_back(speedMove(start, sign * target, sign * kSpeedUpRate));
     steps.push_back(engine::repeat(cruise(sign * target), kCruiseTurns));
     steps.push_back(engine::call([] {}));
-    run(engine::sequence(std::move(steps)), kMoveTag);
+    run(engine::sequence(steps), kMoveTag);
     setFlippedX(left);
 }
 

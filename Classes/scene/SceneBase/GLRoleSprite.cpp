@@ -30,7 +30,7 @@ engine::Animation* withDelay(engine::Animation* animation, float delay) {
     for (const auto& frame : animation->frames()) {
         frames.push_back(frame);
     }
-    return engine::Animation::create(std::move(frames), delay, animation->loops());
+    return engine::Animation::create(frames, delay, animation->loops());
 }
 
 }  // namespace

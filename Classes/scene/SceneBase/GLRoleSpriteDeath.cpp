@@ -57,14 +57,14 @@ void GLRoleSprite::glRunDeadAction(float duration, Vec2 target, float bounce, fl
         if (std::fabs(rotation) >= 0.1f) {
             parts.push_back(engine::rotateBy(total, rotation));
         }
-        motion = engine::spawn(std::move(parts));
+        motion = engine::spawn(parts);
     }
     std::vector<engine::FiniteTimeAction*> steps{engine::delay(delay), motion,
                                                  engine::call([this, type] { showDeadStatus(type); })};
     if (end) {
         steps.push_back(engine::call(std::move(end)));
     }
-    run(engine::sequence(std::move(steps)));
+    run(engine::sequence(steps));
 }
 
 void GLRoleSprite::dropToBottom(float floorY, bool pushBack, std::function<void()> end, bool crashSound) {

@@ -69,7 +69,7 @@ void SMLeadSprite::jump(bool toLeft) {
     }
     steps.push_back(engine::call([this] { dead(true); }));
     stopActionByTag(kMoveTag);
-    run(engine::sequence(std::move(steps)), kMoveTag);
+    run(engine::sequence(steps), kMoveTag);
 }
 
 // A move that has not yet run gives a brake of no time; it is left out.

@@ -70,7 +70,7 @@ void WARoleSprite::changeStatus(bool walk) {
     steady->setSpeedCallback(report);
     steps.push_back(engine::repeat(steady, kSteadySeconds));
     steps.push_back(engine::call([] {}));
-    run(engine::sequence(std::move(steps)), kMoveTag);
+    run(engine::sequence(steps), kMoveTag);
 }
 
 void WARoleSprite::removeVarSpeedTool() {
