@@ -67,16 +67,31 @@ bool startXvfb(std::string* why) {
 
 }  // namespace
 
+// Our own server, still running: a display that answers may be another test's server of the same
+// number, which goes away when that test ends.
+bool ownServerRuns() {
+    if (server <= 0) {
+        return false;
+    }
+    usleep(100'000);  // a server that lost the race for its number exits about now
+    int status = 0;
+    if (waitpid(server, &status, WNOHANG) == 0) {
+        return true;
+    }
+    server = 0;
+    return false;
+}
+
 // Servers started side by side by parallel tests may race for a display number, and the
-// loser dies after announcing it: a server counts once it answers. Losers wait a little, each a
-// different while, so that a crowd of tests does not race again in step.
+// loser dies after announcing it: a server counts once it answers and is still our own. Losers
+// wait a little, each a different while, so that a crowd of tests does not race again in step.
 bool ensureXServer(std::string* why) {
     if (answers()) {
         return true;
     }
     for (int attempt = 0; attempt < 20; ++attempt) {
         stopServer();
-        if (startXvfb(why) && answers()) {
+        if (startXvfb(why) && answers() && ownServerRuns()) {
             return true;
         }
         usleep(useconds_t(20'000 + (getpid() * 7919 + attempt * 104'729) % 80'000));
