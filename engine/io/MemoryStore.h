@@ -34,7 +34,7 @@ public:
 protected:
     /// Called on every change; the durable store records what to write.
     virtual void changed(std::string_view) {}
-    void load(std::string key, Value value) { values_[std::move(key)] = std::move(value); }
+    void load(const std::string& key, Value value) { values_[key] = std::move(value); }
 
 private:
     template <class T>

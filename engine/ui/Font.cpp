@@ -89,7 +89,9 @@ int Font::glyphHeight() const {
 }
 
 int Font::textHeight(int count, int lineSkip) const {
-    if (count <= 0) return 0;
+    if (count <= 0) {
+        return 0;
+    }
     return lineSkip * (count - 1) + std::max(lineSkip, glyphHeight());
 }
 

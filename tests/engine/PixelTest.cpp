@@ -177,7 +177,9 @@ TEST_F(Pixels, AnOutlineSurroundsTheGlyphsInItsOwnColour) {
 
 TEST_F(Pixels, LinesSetCloserThanTheFontDrawTheLastLinesDescendersBelowTheBox) {
     Label* label = Label::createWithSystemFont("y\ny", "", 120);
-    if (label->contentSize().height == 0) GTEST_SKIP() << "no system font";
+    if (label->contentSize().height == 0) {
+        GTEST_SKIP() << "no system font";
+    }
     label->setColor({0, 0, 255});
     label->setLineHeight(60);
     label->setAnchor({0.5f, 0});

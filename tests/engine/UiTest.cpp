@@ -173,7 +173,9 @@ TEST_F(Ui, AScrollViewDragsCoastsBouncesBackAndSharesTheTouch) {
 
 TEST_F(Ui, ALineAfterABreakKeepsItsIndentWhileAWrappedLineStartsAtItsWord) {
     Font* font = Font::system(30);
-    if (!font) GTEST_SKIP() << "no system font";
+    if (!font) {
+        GTEST_SKIP() << "no system font";
+    }
     using Lines = std::vector<std::string>;
     EXPECT_EQ(wrapText("Dear friend:\n\n   hello", 0, *font), (Lines{"Dear friend:", "", "   hello"}));
     int limit = font->width("aaaa");

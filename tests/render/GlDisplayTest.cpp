@@ -158,7 +158,9 @@ TEST_F(GlTest, APictureShownAtHalfSizeIsKeptHalvedWithItsLayout) {
     Image picture = solid(32, 32, {0, 0, 255, 255});
     const std::array<uint8_t, 4> red{255, 0, 0, 255};
     for (int y = 0; y < 32; ++y) {
-        for (int x = (y & 1); x < 16; x += 2) std::copy(red.begin(), red.end(), picture.at(x, y));
+        for (int x = (y & 1); x < 16; x += 2) {
+            std::copy(red.begin(), red.end(), picture.at(x, y));
+        }
     }
     auto full = display_->createTexture(picture, {.smooth = false});
     auto reduced = display_->createTexture(picture, {.smooth = false, .shownScale = 0.5f});

@@ -20,7 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kGame = 21;  // the stick game: a short round that earns a star
+// The stick game (21): a short round that earns a star.
 constexpr const char* kBest = "GameObjectType_21_0";
 constexpr const char* kStars = "GameObjectType_21_2";
 constexpr const char* kCoins = "UserDataKey__2_4";

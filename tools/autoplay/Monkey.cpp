@@ -94,6 +94,7 @@ private:
 
 std::vector<int> monkeyGames() {
     std::vector<int> games;
+    games.reserve(kGames);
     for (int i = 0; i < kGames; ++i) {
         games.push_back(toInt(gameAt(i)));
     }

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
+#include <memory>
+#include <optional>
 
 #include "engine/core/Director.h"
 #include "engine/render/gl/GlDisplay.h"
@@ -86,24 +88,43 @@ void setUp(bench::TimedDisplay& display, int width, int height) {
     director.setDesignResolution(engine::Size(0, float(height)), engine::ResolutionPolicy::FixedHeight);
 }
 
-int runSprites(int count) {
+/// The 540 x 960 window without vertical sync and its OpenGL display, or a reason on standard error.
+struct BenchWindow {
+    std::unique_ptr<engine::GlWindow> window;
+    std::unique_ptr<engine::GlDisplay> gl;
+    int pixelWidth = kWidth, pixelHeight = kHeight;
+};
+
+std::optional<BenchWindow> openWindow() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+        std::fprintf(stderr, "bench: %s\n", SDL_GetError());
+        return std::nullopt;
     }
     std::string error;
-    auto window = engine::GlWindow::open(
+    BenchWindow opened;
+    opened.window = engine::GlWindow::open(
         {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
-    if (!window) {
-        return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
+    if (!opened.window) {
+        std::fprintf(stderr, "bench: %s\n", error.c_str());
+        return std::nullopt;
     }
-    engine::GlDisplay gl;
-    if (!gl.ok()) {
-        return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
+    opened.gl = std::make_unique<engine::GlDisplay>();
+    if (!opened.gl->ok()) {
+        std::fprintf(stderr, "bench: %s\n", opened.gl->error().c_str());
+        return std::nullopt;
     }
-    bench::TimedDisplay display(gl);
-    int pixelWidth = kWidth, pixelHeight = kHeight;
-    window->pixelSize(&pixelWidth, &pixelHeight);
-    setUp(display, pixelWidth, pixelHeight);
+    opened.window->pixelSize(&opened.pixelWidth, &opened.pixelHeight);
+    return opened;
+}
+
+int runSprites(int count) {
+    auto opened = openWindow();
+    if (!opened) {
+        return 1;
+    }
+    engine::GlWindow& window = *opened->window;
+    bench::TimedDisplay display(*opened->gl);
+    setUp(display, opened->pixelWidth, opened->pixelHeight);
     engine::Director& director = engine::director();
     engine::Ref<bench::SpriteField> field;
     {
@@ -113,7 +134,7 @@ int runSprites(int count) {
         scene->addChild(field);
         director.runWithScene(scene);
     }
-    Result result = measure(*window, display, *field);
+    Result result = measure(window, display, *field);
     std::printf("ms=%.3f engine_ms=%.3f game_ms=%.3f draw_calls=%d sprites=%d\n", result.frameMs,
                 result.engineMs, result.gameMs, result.drawCalls, count);
     field.reset();
@@ -123,26 +144,16 @@ int runSprites(int count) {
 }
 
 int runWindowTable(const std::string& root) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        return std::fprintf(stderr, "bench: %s\n", SDL_GetError()), 1;
+    auto opened = openWindow();
+    if (!opened) {
+        return 1;
     }
-    std::string error;
-    auto window = engine::GlWindow::open(
-        {.title = "bench", .width = kWidth, .height = kHeight, .vsync = false}, &error);
-    if (!window) {
-        return std::fprintf(stderr, "bench: %s\n", error.c_str()), 1;
-    }
-    engine::GlDisplay gl;
-    if (!gl.ok()) {
-        return std::fprintf(stderr, "bench: %s\n", gl.error().c_str()), 1;
-    }
-    int pixelWidth = kWidth, pixelHeight = kHeight;
-    window->pixelSize(&pixelWidth, &pixelHeight);
+    engine::GlWindow* window = opened->window.get();
     return bench::printTable({.resourceRoot = root,
-                              .width = pixelWidth,
-                              .height = pixelHeight,
-                              .display = &gl,
-                              .present = [&window] {
+                              .width = opened->pixelWidth,
+                              .height = opened->pixelHeight,
+                              .display = opened->gl.get(),
+                              .present = [window] {
                                   SDL_PumpEvents();
                                   window->present();
                               }});

@@ -110,10 +110,7 @@ std::unique_ptr<Camera> Camera::open(int width, int height, std::string* error) 
 }
 
 Camera::Camera(std::unique_ptr<engine::GlWindow> window, int width, int height)
-    : window_(std::move(window)),
-      display_(std::make_unique<engine::GlDisplay>()),
-      width_(width),
-      height_(height) {
+    : window_(std::move(window)), display_(std::make_unique<engine::GlDisplay>()) {
     int pixelWidth = width, pixelHeight = height;
     window_->pixelSize(&pixelWidth, &pixelHeight);
     display_->setFrameArea(0, 0, pixelWidth, pixelHeight);

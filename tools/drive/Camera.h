@@ -26,7 +26,6 @@ private:
 
     std::unique_ptr<engine::GlWindow> window_;
     std::unique_ptr<engine::GlDisplay> display_;
-    int width_, height_;
 };
 
 }  // namespace drive

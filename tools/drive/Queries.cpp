@@ -137,8 +137,9 @@ bool Driver::store(const Words&) {
     auto* memory = dynamic_cast<engine::MemoryStore*>(&engine::keyValueStore());
     nlohmann::json values = nlohmann::json::object();
     if (memory) {
-        for (const auto& [key, value] : memory->values()) {
-            std::visit([&values, &key](const auto& v) { values[key] = v; }, value);
+        for (const auto& entry : memory->values()) {
+            const std::string& key = entry.first;
+            std::visit([&values, &key](const auto& v) { values[key] = v; }, entry.second);
         }
     }
     print(values);
