@@ -38,7 +38,7 @@ CGPipeSprite* heroTube() {
     return CatGameGameLayerBase::instance->getRoleSprite()->getTiePipeSprite();
 }
 
-void loop(Node* node, std::vector<FiniteTimeAction*> steps, int tag = CGPipeSprite::kMotionTag) {
+void loop(Node* node, const std::vector<FiniteTimeAction*>& steps, int tag = CGPipeSprite::kMotionTag) {
     node->run(repeatForever(sequence(steps)), tag);
 }
 
