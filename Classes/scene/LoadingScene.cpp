@@ -23,6 +23,8 @@ constexpr int kLastAtlasStep = 11;
 constexpr int kLanguageAtlasStep = 7;
 constexpr float kNoticeY = 500;
 constexpr float kNoticeScale = 0.7f;
+// Pixels of an atlas read, reduced and uploaded in one frame: a few milliseconds of work.
+constexpr size_t kAtlasPixelsPerFrame = size_t(1) << 19;
 
 /// The atlas that a step from 1 to 11 loads: 1 to 6, the language's 7 or 8, then 9 to 12.
 int atlasOfStep(int step, Language language) {
@@ -73,7 +75,23 @@ void LoadingScene::loadingDelayTransfer(float) {
 
 void LoadingScene::loadingDelay(float) {
     ++step_;
-    loadStep(step_);
+    if (loadStep(step_)) {
+        endStep();
+        return;
+    }
+    schedule(&LoadingScene::continueAtlas, 0);
+}
+
+void LoadingScene::continueAtlas(float) {
+    if (!atlas_->advance(kAtlasPixelsPerFrame)) {
+        return;
+    }
+    unschedule(&LoadingScene::continueAtlas);
+    atlas_.reset();
+    endStep();
+}
+
+void LoadingScene::endStep() {
     if (step_ <= kWeightedSteps) {
         logo_->addWeight(1);
     }
@@ -85,7 +103,7 @@ void LoadingScene::loadingDelay(float) {
     scheduleOnce(&LoadingScene::loadComplete, kLeavingTime);
 }
 
-void LoadingScene::loadStep(int step) {
+bool LoadingScene::loadStep(int step) {
     // The first ten atlases keep half their size on the device; the last atlas and every
     // picture after it keep their full colour depth for the rest of the run.
     if (step == 1) {
@@ -95,8 +113,10 @@ void LoadingScene::loadStep(int step) {
     }
     if (step <= kLastAtlasStep) {
         int atlas = atlasOfStep(step, deviceLanguage());
-        engine::SpriteFrameCache::instance().loadAtlas(std::to_string(atlas) + ".plist");
-    } else if (step == 12) {
+        atlas_ = engine::SpriteFrameCache::instance().beginAtlas(std::to_string(atlas) + ".plist");
+        return !atlas_ || atlas_->advance(kAtlasPixelsPerFrame);
+    }
+    if (step == 12) {
         engine::TextureCache::instance().load("ob_circle_mask.png");
         engine::TextureCache::instance().load("mail_text.png");
     } else if (step == 13) {
@@ -104,6 +124,7 @@ void LoadingScene::loadStep(int step) {
     } else if (step == 14) {
         MusicManager::getInstance()->preloadEffects();
     }
+    return true;
 }
 
 void LoadingScene::loadComplete(float) {

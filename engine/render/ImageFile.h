@@ -2,6 +2,7 @@
 // plain (.pvr) or zlib-compressed (.pvr.ccz: a 16-byte "CCZ!" header, then one zlib stream).
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,6 +10,40 @@
 #include "engine/render/Image.h"
 
 namespace engine {
+
+/// A picture file read a band of rows at a time, top first. A .pvr.ccz is inflated only as far
+/// as the rows asked for, so that neither the picture nor the inflated file ever exists whole;
+/// PNG and JPEG are decoded at once and handed out in bands.
+class ImageReader {
+public:
+    /// Null, with an error line, for a damaged file or one of no known format.
+    static std::unique_ptr<ImageReader> open(std::string bytes, const std::string& name);
+    ~ImageReader();
+    ImageReader(const ImageReader&) = delete;
+    ImageReader& operator=(const ImageReader&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    int rowsLeft() const { return height_ - row_; }
+    /// The next `count` rows (fewer at the end), premultiplied; nothing, with an error line, once
+    /// the file proves damaged.
+    std::optional<Image> next(int count);
+
+private:
+    struct Inflater;
+    ImageReader() = default;
+    bool openPvr(const std::string& name);
+    bool read(uint8_t* out, size_t bytes);
+
+    std::string name_;
+    std::string bytes_;                   // the file
+    Image decoded_;                       // a PNG or JPEG, decoded at once
+    std::string_view plain_;              // pixels in memory: of the file (a plain .pvr) or decoded
+    size_t offset_ = 0;                   // into plain_
+    std::unique_ptr<Inflater> inflater_;  // a .pvr.ccz's stream, at the next row
+    bool premultiply_ = false;            // a PVR that does not say it is premultiplied
+    int width_ = 0, height_ = 0, row_ = 0;
+};
 
 /// The decoded, premultiplied picture; nothing (and an error line) for a damaged file.
 std::optional<Image> decodeImage(std::string_view bytes, const std::string& name);
