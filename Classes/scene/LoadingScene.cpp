@@ -23,8 +23,8 @@ constexpr int kLastAtlasStep = 11;
 constexpr int kLanguageAtlasStep = 7;
 constexpr float kNoticeY = 500;
 constexpr float kNoticeScale = 0.7f;
-// Pixels of an atlas read, reduced and uploaded in one frame: a few milliseconds of work.
-constexpr size_t kAtlasPixelsPerFrame = size_t(1) << 19;
+// Pixels of a picture read, reduced and uploaded in one frame: a few milliseconds of work.
+constexpr size_t kPixelsPerFrame = size_t(1) << 18;
 
 /// The atlas that a step from 1 to 11 loads: 1 to 6, the language's 7 or 8, then 9 to 12.
 int atlasOfStep(int step, Language language) {
@@ -79,16 +79,22 @@ void LoadingScene::loadingDelay(float) {
         endStep();
         return;
     }
-    schedule(&LoadingScene::continueAtlas, 0);
+    schedule(&LoadingScene::continuePictures, 0);
 }
 
-void LoadingScene::continueAtlas(float) {
-    if (!atlas_->advance(kAtlasPixelsPerFrame)) {
-        return;
+void LoadingScene::continuePictures(float) {
+    if (advancePictures()) {
+        unschedule(&LoadingScene::continuePictures);
+        endStep();
     }
-    unschedule(&LoadingScene::continueAtlas);
-    atlas_.reset();
-    endStep();
+}
+
+// One part of one picture a frame; a picture that ends (or needs no pixels) lets the next begin.
+bool LoadingScene::advancePictures() {
+    while (!pictures_.empty() && pictures_.front()->advance(kPixelsPerFrame)) {
+        pictures_.erase(pictures_.begin());
+    }
+    return pictures_.empty();
 }
 
 void LoadingScene::endStep() {
@@ -113,18 +119,19 @@ bool LoadingScene::loadStep(int step) {
     }
     if (step <= kLastAtlasStep) {
         int atlas = atlasOfStep(step, deviceLanguage());
-        atlas_ = engine::SpriteFrameCache::instance().beginAtlas(std::to_string(atlas) + ".plist");
-        return !atlas_ || atlas_->advance(kAtlasPixelsPerFrame);
-    }
-    if (step == 12) {
-        engine::TextureCache::instance().load("ob_circle_mask.png");
-        engine::TextureCache::instance().load("mail_text.png");
+        if (auto load = engine::SpriteFrameCache::instance().beginAtlas(std::to_string(atlas) + ".plist")) {
+            pictures_.push_back(std::move(load));
+        }
+    } else if (step == 12) {
+        for (const char* picture : {"ob_circle_mask.png", "mail_text.png"}) {
+            pictures_.push_back(std::make_unique<engine::TextureLoad>(picture));
+        }
     } else if (step == 13) {
         AnimManager::getInstance()->load();
     } else if (step == 14) {
         MusicManager::getInstance()->preloadEffects();
     }
-    return true;
+    return advancePictures();
 }
 
 void LoadingScene::loadComplete(float) {

@@ -1,10 +1,11 @@
 // The first screen after launch: a splash picture, then the progress display while every
 // resource the games share loads in sixteen small steps, two frames apart so that the
-// progress is drawn between them; then the first page. An atlas comes a part each frame, so
-// that no frame of the loading screen is long; its step ends once all of it has come.
+// progress is drawn between them; then the first page. A step's pictures come a part each
+// frame, so that no frame of the loading screen is long; the step ends once all have come.
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "Classes/scene/SceneBase/BaseLayer.h"
 #include "engine/render/TextureLoad.h"
@@ -25,13 +26,15 @@ public:
     static constexpr int kStepCount = 16;
 
 private:
-    /// Starts a step's loading; false while an atlas of it is still coming.
+    /// Starts a step's loading; false while a picture of it is still coming.
     bool loadStep(int step);
-    /// Takes the next part of the step's atlas, once a frame, until it is complete.
-    void continueAtlas(float);
+    /// Takes the next part of the step's pictures, once a frame, until they are complete.
+    void continuePictures(float);
+    /// Takes a part of the step's pictures; true once all have come.
+    bool advancePictures();
     void endStep();
 
-    std::unique_ptr<engine::TextureLoad> atlas_;  // the step's atlas while it comes
+    std::vector<std::unique_ptr<engine::TextureLoad>> pictures_;  // the step's, while they come
     int step_ = 0;
     LoadingLogo* logo_ = nullptr;                // a child once loading started
     engine::Sprite* firstBackground_ = nullptr;  // the splash, removed when loading starts

@@ -14,22 +14,21 @@ constexpr size_t kBandPixels = size_t(1) << 16;
 }  // namespace
 
 TextureLoad::TextureLoad(const std::string& file, Done done) : file_(file), done_(std::move(done)) {
-    start(file);
+    if (Texture* known = TextureCache::instance().find(file)) {
+        end(known, false);
+    }
 }
 
 TextureLoad::~TextureLoad() = default;
 
-void TextureLoad::start(const std::string& file) {
-    TextureCache& cache = TextureCache::instance();
-    if (Texture* known = cache.find(file)) {
-        return end(known, false);
-    }
-    path_ = files().fullPath(file);
+void TextureLoad::open() {
+    opened_ = true;
+    path_ = files().fullPath(file_);
     if (path_.empty()) {
-        logError("picture not found: {}", file);
+        logError("picture not found: {}", file_);
         return end(nullptr, false);
     }
-    if (Texture* known = cache.find(path_)) {
+    if (Texture* known = TextureCache::instance().find(path_)) {
         return end(known, false);
     }
     auto bytes = files().read(path_);
@@ -49,6 +48,10 @@ void TextureLoad::start(const std::string& file) {
 }
 
 bool TextureLoad::advance(size_t pixels) {
+    if (!opened_ && !finished_) {
+        open();
+        return finished_;
+    }
     const int bandRows = std::max(1, int(kBandPixels / size_t(std::max(reader_ ? reader_->width() : 1, 1))));
     for (size_t taken = 0; !finished_ && (taken == 0 || taken < pixels);) {
         auto band = reader_->next(bandRows);

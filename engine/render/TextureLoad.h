@@ -24,8 +24,9 @@ public:
     TextureLoad(const TextureLoad&) = delete;
     TextureLoad& operator=(const TextureLoad&) = delete;
 
-    /// Takes bands of rows until about `pixels` of the picture have come (one band at least);
-    /// true once the load has ended.
+    /// The first call reads the file and begins the texture (a PNG or JPEG is decoded then);
+    /// each later one takes bands of rows until about `pixels` of the picture have come (one band
+    /// at least). True once the load has ended.
     bool advance(size_t pixels);
     /// Takes the rest at once; the texture, or null.
     Texture* finish();
@@ -34,14 +35,14 @@ public:
     Texture* texture() const { return finished_ ? texture_.get() : nullptr; }
 
 private:
-    void start(const std::string& file);
+    void open();
     void end(Texture* texture, bool fresh);
 
     std::string file_, path_;
     Done done_;
     std::unique_ptr<ImageReader> reader_;
     Ref<Texture> texture_;
-    bool finished_ = false;
+    bool opened_ = false, finished_ = false;
 };
 
 }  // namespace engine
