@@ -23,8 +23,6 @@ constexpr int kLastAtlasStep = 11;
 constexpr int kLanguageAtlasStep = 7;
 constexpr float kNoticeY = 500;
 constexpr float kNoticeScale = 0.7f;
-// Pixels of a picture read, reduced and uploaded in one frame: a few milliseconds of work.
-constexpr size_t kPixelsPerFrame = size_t(1) << 18;
 
 /// The atlas that a step from 1 to 11 loads: 1 to 6, the language's 7 or 8, then 9 to 12.
 int atlasOfStep(int step, Language language) {
@@ -75,29 +73,7 @@ void LoadingScene::loadingDelayTransfer(float) {
 
 void LoadingScene::loadingDelay(float) {
     ++step_;
-    if (loadStep(step_)) {
-        endStep();
-        return;
-    }
-    schedule(&LoadingScene::continuePictures, 0);
-}
-
-void LoadingScene::continuePictures(float) {
-    if (advancePictures()) {
-        unschedule(&LoadingScene::continuePictures);
-        endStep();
-    }
-}
-
-// One part of one picture a frame; a picture that ends (or needs no pixels) lets the next begin.
-bool LoadingScene::advancePictures() {
-    while (!pictures_.empty() && pictures_.front()->advance(kPixelsPerFrame)) {
-        pictures_.erase(pictures_.begin());
-    }
-    return pictures_.empty();
-}
-
-void LoadingScene::endStep() {
+    loadStep(step_);
     if (step_ <= kWeightedSteps) {
         logo_->addWeight(1);
     }
@@ -109,7 +85,7 @@ void LoadingScene::endStep() {
     scheduleOnce(&LoadingScene::loadComplete, kLeavingTime);
 }
 
-bool LoadingScene::loadStep(int step) {
+void LoadingScene::loadStep(int step) {
     // The first ten atlases keep half their size on the device; the last atlas and every
     // picture after it keep their full colour depth for the rest of the run.
     if (step == 1) {
@@ -119,19 +95,15 @@ bool LoadingScene::loadStep(int step) {
     }
     if (step <= kLastAtlasStep) {
         int atlas = atlasOfStep(step, deviceLanguage());
-        if (auto load = engine::SpriteFrameCache::instance().beginAtlas(std::to_string(atlas) + ".plist")) {
-            pictures_.push_back(std::move(load));
-        }
+        engine::SpriteFrameCache::instance().loadAtlas(std::to_string(atlas) + ".plist");
     } else if (step == 12) {
-        for (const char* picture : {"ob_circle_mask.png", "mail_text.png"}) {
-            pictures_.push_back(std::make_unique<engine::TextureLoad>(picture));
-        }
+        engine::TextureCache::instance().load("ob_circle_mask.png");
+        engine::TextureCache::instance().load("mail_text.png");
     } else if (step == 13) {
         AnimManager::getInstance()->load();
     } else if (step == 14) {
         MusicManager::getInstance()->preloadEffects();
     }
-    return advancePictures();
 }
 
 void LoadingScene::loadComplete(float) {

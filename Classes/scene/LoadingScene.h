@@ -1,14 +1,9 @@
 // The first screen after launch: a splash picture, then the progress display while every
 // resource the games share loads in sixteen small steps, two frames apart so that the
-// progress is drawn between them; then the first page. A step's pictures come a part each
-// frame, so that no frame of the loading screen is long; the step ends once all have come.
+// progress is drawn between them; then the first page.
 #pragma once
 
-#include <memory>
-#include <vector>
-
 #include "Classes/scene/SceneBase/BaseLayer.h"
-#include "engine/render/TextureLoad.h"
 
 class LoadingLogo;
 
@@ -26,15 +21,8 @@ public:
     static constexpr int kStepCount = 16;
 
 private:
-    /// Starts a step's loading; false while a picture of it is still coming.
-    bool loadStep(int step);
-    /// Takes the next part of the step's pictures, once a frame, until they are complete.
-    void continuePictures(float);
-    /// Takes a part of the step's pictures; true once all have come.
-    bool advancePictures();
-    void endStep();
+    void loadStep(int step);
 
-    std::vector<std::unique_ptr<engine::TextureLoad>> pictures_;  // the step's, while they come
     int step_ = 0;
     LoadingLogo* logo_ = nullptr;                // a child once loading started
     engine::Sprite* firstBackground_ = nullptr;  // the splash, removed when loading starts

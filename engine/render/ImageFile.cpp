@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -167,6 +168,9 @@ std::unique_ptr<ImageReader> ImageReader::open(std::string bytes, const std::str
     if (isPvr(name)) {
         return reader->openPvr(name) ? std::move(reader) : nullptr;
     }
+    if (reader->openPng()) {
+        return reader;
+    }
     auto decoded = decodeSurface(reader->bytes_, name);
     if (!decoded) {
         return nullptr;
@@ -217,6 +221,93 @@ bool ImageReader::openPvr(const std::string& name) {
     return true;
 }
 
+// Only the common kind streams: 8-bit RGB or RGBA, not interlaced; the rest is decoded whole.
+bool ImageReader::openPng() {
+    static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    constexpr size_t kHeaderEnd = 8 + 8 + 13;
+    const std::string_view b = bytes_;
+    if (b.size() < kHeaderEnd + 4 || b.compare(0, 8, std::string_view(kSignature, 8)) != 0 ||
+        b.substr(12, 4) != "IHDR") {
+        return false;
+    }
+    auto u8 = [&](size_t at) { return unsigned(uint8_t(b[at])); };
+    int width = int(readBig32(b, 16)), height = int(readBig32(b, 20));
+    unsigned depth = u8(24), colour = u8(25), interlace = u8(28);
+    constexpr unsigned kRgb = 2, kRgba = 6;
+    if (depth != 8 || (colour != kRgb && colour != kRgba) || u8(26) != 0 || u8(27) != 0 || interlace != 0 ||
+        width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return false;
+    }
+    inflater_ = std::make_unique<Inflater>();
+    if (inflateInit(&inflater_->stream) != Z_OK) {
+        inflater_.reset();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pngChannels_ = colour == kRgba ? 4 : 3;
+    pngChunk_ = kHeaderEnd + 4;
+    pngRow_.resize(1 + size_t(width) * size_t(pngChannels_));
+    pngAbove_.assign(pngRow_.size() - 1, 0);
+    premultiply_ = true;
+    return true;
+}
+
+bool ImageReader::nextPngData() {
+    const std::string_view b = bytes_;
+    while (pngChannels_ > 0 && pngChunk_ + 12 <= b.size()) {
+        size_t length = readBig32(b, pngChunk_), data = pngChunk_ + 8;
+        std::string_view type = b.substr(pngChunk_ + 4, 4);
+        if (length > b.size() - data - 4 || type == "IEND") {
+            return false;
+        }
+        pngChunk_ = data + length + 4;  // past the checksum
+        if (type == "IDAT" && length > 0) {
+            inflater_->stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.data() + data));
+            inflater_->stream.avail_in = uInt(length);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A row of a PNG, its filter undone, as RGBA.
+bool ImageReader::readPngRow(uint8_t* out) {
+    if (!read(pngRow_.data(), pngRow_.size())) {
+        return false;
+    }
+    const size_t n = pngAbove_.size(), step = size_t(pngChannels_);
+    const uint8_t filter = pngRow_[0];
+    uint8_t* row = pngRow_.data() + 1;
+    const uint8_t* above = pngAbove_.data();
+    for (size_t i = 0; i < n; ++i) {
+        int a = i >= step ? row[i - step] : 0, up = above[i], c = i >= step ? above[i - step] : 0;
+        int predicted = 0;
+        if (filter == 1) {
+            predicted = a;
+        } else if (filter == 2) {
+            predicted = up;
+        } else if (filter == 3) {
+            predicted = (a + up) / 2;
+        } else if (filter == 4) {
+            int p = a + up - c, pa = std::abs(p - a), pb = std::abs(p - up), pc = std::abs(p - c);
+            predicted = pa <= pb && pa <= pc ? a : pb <= pc ? up : c;
+        } else if (filter != 0) {
+            logError("damaged PNG picture: {}", name_);
+            return false;
+        }
+        row[i] = uint8_t(row[i] + predicted);
+    }
+    std::memcpy(pngAbove_.data(), row, n);
+    for (size_t x = 0; x < size_t(width_); ++x) {
+        std::memcpy(out + x * 4, row + x * step, step);
+        if (step == 3) {
+            out[x * 4 + 3] = 255;
+        }
+    }
+    return true;
+}
+
 /// The next bytes of the picture's file past what was read; false, with an error line, when it
 /// ends or breaks first.
 bool ImageReader::read(uint8_t* out, size_t bytes) {
@@ -235,9 +326,14 @@ bool ImageReader::read(uint8_t* out, size_t bytes) {
     z_stream& z = inflater_->stream;
     z.next_out = out;
     z.avail_out = uInt(bytes);
-    int rc = Z_OK;
-    while (z.avail_out > 0 && rc == Z_OK) {
-        rc = ::inflate(&z, Z_NO_FLUSH);
+    while (z.avail_out > 0) {
+        int rc = ::inflate(&z, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && z.avail_in == 0 && nextPngData()) {
+            continue;  // a PNG's stream goes on in its next chunk
+        }
+        if (rc != Z_OK) {
+            break;
+        }
     }
     if (z.avail_out > 0) {
         logError("damaged compressed texture: {}", name_);
@@ -249,7 +345,15 @@ bool ImageReader::read(uint8_t* out, size_t bytes) {
 std::optional<Image> ImageReader::next(int count) {
     Image band{width_, std::clamp(count, 0, rowsLeft()), {}};
     band.pixels.resize(size_t(band.width) * size_t(band.height) * 4);
-    if (!read(band.pixels.data(), band.pixels.size())) {
+    bool ok = true;
+    if (pngChannels_ > 0) {
+        for (int y = 0; y < band.height && ok; ++y) {
+            ok = readPngRow(band.at(0, y));
+        }
+    } else {
+        ok = read(band.pixels.data(), band.pixels.size());
+    }
+    if (!ok) {
         row_ = height_;
         return std::nullopt;
     }

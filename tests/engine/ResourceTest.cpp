@@ -1,5 +1,7 @@
 // Pictures, atlases, fonts and texts: what is missing or damaged is an error line, never a
 // crash; atlases give frames; a compressed texture reads back.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -281,4 +283,42 @@ TEST_F(Resources, BuiltAtlasesLoadWithTheirFrames) {
     EXPECT_EQ(button->size(), Size(180, 180));
     ASSERT_NE(findPicture("0_dorvin_walk_1.png"), nullptr);
     EXPECT_EQ(findPicture("0_dorvin_walk_1.png")->size(), Size(220, 240));
+}
+
+// Every PNG that the asset build writes (8-bit RGB and RGBA, each row with its own filter) reads
+// in bands exactly as the image library decodes it whole, premultiplied.
+TEST_F(Resources, BuiltPngsReadInBandsAsTheImageLibraryDecodesThem) {
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(std::string(TW_BINARY_DIR) + "/res")) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SDL_Surface* loaded = IMG_Load(entry.path().c_str());
+        ASSERT_NE(loaded, nullptr) << entry.path();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<uint8_t> expected;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            for (int x = 0; x < rgba->w * 4; x += 4) {
+                const uint8_t* p = row + x;
+                expected.insert(expected.end(), {uint8_t(p[0] * p[3] / 255), uint8_t(p[1] * p[3] / 255),
+                                                 uint8_t(p[2] * p[3] / 255), p[3]});
+            }
+        }
+        SDL_FreeSurface(rgba);
+        auto reader = ImageReader::open(bytes, entry.path().string());
+        ASSERT_TRUE(reader) << entry.path();
+        std::vector<uint8_t> read;
+        while (reader->rowsLeft() > 0) {
+            auto band = reader->next(37);
+            ASSERT_TRUE(band) << entry.path();
+            read.insert(read.end(), band->pixels.begin(), band->pixels.end());
+        }
+        ASSERT_EQ(read, expected) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }
