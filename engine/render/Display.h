@@ -46,8 +46,14 @@ class Display {
 public:
     virtual ~Display() = default;
 
-    // Textures. The pixels are uploaded at once; the display keeps no copy unless it must.
-    virtual TextureId createTexture(const Image& image, TextureOptions options = {}) = 0;
+    // Textures. A picture's pixels arrive whole (createTexture) or a band of rows at a time, top
+    // first (beginTexture, then addTextureRows until every row has come, then endTexture), so that
+    // a large picture never has to exist whole in memory. Each band is uploaded as it comes; the
+    // display keeps no copy unless it must. Rows that never came are transparent.
+    TextureId createTexture(const Image& image, TextureOptions options = {});
+    virtual TextureId beginTexture(int width, int height, TextureOptions options = {}) = 0;
+    virtual void addTextureRows(TextureId id, const Image& rows) = 0;
+    virtual void endTexture(TextureId id) = 0;
     virtual void destroyTexture(TextureId id) = 0;
     /// Smooth (linear) or nearest filtering from now on.
     virtual void setTextureSmooth(TextureId, bool) {}
@@ -82,5 +88,14 @@ public:
     /// Draw calls of the last finished frame.
     virtual int drawCalls() const = 0;
 };
+
+inline TextureId Display::createTexture(const Image& image, TextureOptions options) {
+    TextureId id = beginTexture(image.width, image.height, options);
+    if (image.hasPixels()) {
+        addTextureRows(id, image);
+    }
+    endTexture(id);
+    return id;
+}
 
 }  // namespace engine

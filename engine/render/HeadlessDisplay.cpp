@@ -4,8 +4,8 @@
 
 namespace engine {
 
-TextureId HeadlessDisplay::createTexture(const Image& image, TextureOptions) {
-    sizes_[++next_] = {image.width, image.height};
+TextureId HeadlessDisplay::beginTexture(int width, int height, TextureOptions) {
+    sizes_[++next_] = {width, height};
     return next_;
 }
 

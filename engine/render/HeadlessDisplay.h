@@ -17,7 +17,9 @@ public:
         size_t triangles;
     };
 
-    TextureId createTexture(const Image& image, TextureOptions options = {}) override;
+    TextureId beginTexture(int width, int height, TextureOptions options = {}) override;
+    void addTextureRows(TextureId, const Image&) override {}
+    void endTexture(TextureId) override {}
     void destroyTexture(TextureId id) override { sizes_.erase(id); }
     void beginFrame(int pixelWidth, int pixelHeight, Color4F clear) override;
     void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,

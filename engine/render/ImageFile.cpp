@@ -5,6 +5,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/core/Log.h"
@@ -26,33 +27,6 @@ uint32_t read32(std::string_view b, size_t at) {
     uint32_t v;
     std::memcpy(&v, b.data() + at, 4);
     return v;
-}
-
-/// Inflates a zlib stream; `limit` bytes at most (0: all). `expected` is the length that the file
-/// states: room for it is made at once (within reason), so a large texture is not copied as it grows.
-std::optional<std::vector<uint8_t>> inflate(std::string_view in, size_t limit, size_t expected) {
-    constexpr size_t kLargestReserve = size_t(256) << 20;
-    z_stream z{};
-    if (inflateInit(&z) != Z_OK) {
-        return std::nullopt;
-    }
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(in.data()));
-    z.avail_in = uInt(in.size());
-    std::vector<uint8_t> out;
-    out.reserve(std::min(limit == 0 ? expected : std::min(limit, expected), kLargestReserve));
-    uint8_t buffer[65536];
-    int rc = Z_OK;
-    while (rc == Z_OK && (limit == 0 || out.size() < limit)) {
-        z.next_out = buffer;
-        z.avail_out = sizeof buffer;
-        rc = ::inflate(&z, Z_NO_FLUSH);
-        out.insert(out.end(), buffer, buffer + (sizeof buffer - z.avail_out));
-    }
-    inflateEnd(&z);
-    if (rc != Z_STREAM_END && (limit == 0 || out.size() < limit)) {
-        return std::nullopt;
-    }
-    return out;
 }
 
 /// A PVR v3 header: the picture's size, where its pixels begin and whether they are premultiplied.
@@ -83,35 +57,6 @@ std::optional<PvrLayout> readPvrLayout(std::string_view b, const std::string& na
     return layout;
 }
 
-/// Takes the pixels that follow the header out of `plain`, which is left empty or unchanged.
-std::optional<Image> takePvrPixels(std::vector<uint8_t>& plain, PvrLayout layout, const std::string& name) {
-    if (plain.size() < layout.data + layout.bytes) {
-        logError("truncated PVR texture: {}", name);
-        return std::nullopt;
-    }
-    plain.erase(plain.begin(), plain.begin() + long(layout.data));
-    plain.resize(layout.bytes);
-    layout.image.pixels = std::move(plain);
-    if (!layout.premultiplied) {
-        for (size_t i = 0; i < layout.bytes; i += 4) {
-            uint8_t* p = &layout.image.pixels[i];
-            for (int c = 0; c < 3; ++c) {
-                p[c] = uint8_t(p[c] * p[3] / 255);
-            }
-        }
-    }
-    return std::move(layout.image);
-}
-
-std::optional<Image> parsePvr(std::string_view b, const std::string& name, bool pixels) {
-    auto layout = readPvrLayout(b, name);
-    if (!layout || !pixels) {
-        return layout ? std::optional<Image>(layout->image) : std::nullopt;
-    }
-    std::vector<uint8_t> plain(b.begin(), b.end());
-    return takePvrPixels(plain, *layout, name);
-}
-
 uint32_t readBig32(std::string_view b, size_t at);
 
 /// A `.ccz` file is a 16-byte big-endian header ("CCZ!", u16 compression 0 = zlib, u16
@@ -122,27 +67,6 @@ std::optional<std::string_view> cczBody(std::string_view bytes, const std::strin
         return std::nullopt;
     }
     return bytes.substr(kCczHeader);
-}
-
-std::optional<Image> decodePvr(std::string_view bytes, const std::string& name, bool pixels) {
-    if (!endsWith(name, ".ccz")) {
-        return parsePvr(bytes, name, pixels);
-    }
-    auto body = cczBody(bytes, name);
-    if (!body) {
-        return std::nullopt;
-    }
-    auto plain = inflate(*body, pixels ? 0 : kPvrHeader, readBig32(bytes, 12));
-    if (!plain) {
-        logError("damaged compressed texture: {}", name);
-        return std::nullopt;
-    }
-    std::string_view view(reinterpret_cast<const char*>(plain->data()), plain->size());
-    auto layout = readPvrLayout(view, name);
-    if (!layout || !pixels) {
-        return layout ? std::optional<Image>(layout->image) : std::nullopt;
-    }
-    return takePvrPixels(*plain, *layout, name);
 }
 
 std::optional<Image> decodeSurface(std::string_view bytes, const std::string& name) {
@@ -221,18 +145,242 @@ std::optional<Image> jpegSize(std::string_view b) {
     return std::nullopt;
 }
 
+bool isPvr(const std::string& name) {
+    return endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz");
+}
+
 }  // namespace
 
-std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
-        return decodePvr(bytes, name, true);
+struct ImageReader::Inflater {
+    z_stream stream{};
+    Inflater() = default;
+    Inflater(const Inflater&) = delete;
+    Inflater& operator=(const Inflater&) = delete;
+    ~Inflater() { inflateEnd(&stream); }
+};
+
+ImageReader::~ImageReader() = default;
+
+std::unique_ptr<ImageReader> ImageReader::open(std::string bytes, const std::string& name) {
+    std::unique_ptr<ImageReader> reader(new ImageReader);
+    reader->name_ = name;
+    reader->bytes_ = std::move(bytes);
+    if (isPvr(name)) {
+        return reader->openPvr(name) ? std::move(reader) : nullptr;
     }
-    return decodeSurface(bytes, name);
+    if (reader->openPng()) {
+        return reader;
+    }
+    auto decoded = decodeSurface(reader->bytes_, name);
+    if (!decoded) {
+        return nullptr;
+    }
+    reader->bytes_ = std::string();
+    reader->decoded_ = std::move(*decoded);
+    reader->width_ = reader->decoded_.width;
+    reader->height_ = reader->decoded_.height;
+    reader->plain_ = {reinterpret_cast<const char*>(reader->decoded_.pixels.data()),
+                      reader->decoded_.pixels.size()};
+    return reader;
+}
+
+// The header is read at once; a compressed file's stream then stands at the first row.
+bool ImageReader::openPvr(const std::string& name) {
+    std::string header(kPvrHeader, '\0');
+    if (endsWith(name, ".ccz")) {
+        auto body = cczBody(bytes_, name);
+        inflater_ = std::make_unique<Inflater>();
+        if (!body || inflateInit(&inflater_->stream) != Z_OK) {
+            inflater_.reset();
+            return false;
+        }
+        inflater_->stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(body->data()));
+        inflater_->stream.avail_in = uInt(body->size());
+    } else {
+        plain_ = bytes_;
+    }
+    if (!read(reinterpret_cast<uint8_t*>(header.data()), kPvrHeader)) {
+        return false;
+    }
+    auto layout = readPvrLayout(header, name);
+    if (!layout) {
+        return false;
+    }
+    constexpr size_t kLargestMetadata = size_t(1) << 20;
+    if (layout->data - kPvrHeader > kLargestMetadata) {
+        logError("unsupported PVR texture (metadata too large): {}", name);
+        return false;
+    }
+    std::vector<uint8_t> metadata(layout->data - kPvrHeader);
+    if (!read(metadata.data(), metadata.size())) {
+        return false;
+    }
+    width_ = layout->image.width;
+    height_ = layout->image.height;
+    premultiply_ = !layout->premultiplied;
+    return true;
+}
+
+// Only the common kind streams: 8-bit RGB or RGBA, not interlaced; the rest is decoded whole.
+bool ImageReader::openPng() {
+    static const char kSignature[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
+    constexpr size_t kHeaderEnd = 8 + 8 + 13;
+    const std::string_view b = bytes_;
+    if (b.size() < kHeaderEnd + 4 || b.compare(0, 8, std::string_view(kSignature, 8)) != 0 ||
+        b.substr(12, 4) != "IHDR") {
+        return false;
+    }
+    auto u8 = [&](size_t at) { return unsigned(uint8_t(b[at])); };
+    int width = int(readBig32(b, 16)), height = int(readBig32(b, 20));
+    unsigned depth = u8(24), colour = u8(25), interlace = u8(28);
+    constexpr unsigned kRgb = 2, kRgba = 6;
+    if (depth != 8 || (colour != kRgb && colour != kRgba) || u8(26) != 0 || u8(27) != 0 || interlace != 0 ||
+        width <= 0 || height <= 0 || width > 16384 || height > 16384) {
+        return false;
+    }
+    inflater_ = std::make_unique<Inflater>();
+    if (inflateInit(&inflater_->stream) != Z_OK) {
+        inflater_.reset();
+        return false;
+    }
+    width_ = width;
+    height_ = height;
+    pngChannels_ = colour == kRgba ? 4 : 3;
+    pngChunk_ = kHeaderEnd + 4;
+    pngRow_.resize(1 + size_t(width) * size_t(pngChannels_));
+    pngAbove_.assign(pngRow_.size() - 1, 0);
+    premultiply_ = true;
+    return true;
+}
+
+bool ImageReader::nextPngData() {
+    const std::string_view b = bytes_;
+    while (pngChannels_ > 0 && pngChunk_ + 12 <= b.size()) {
+        size_t length = readBig32(b, pngChunk_), data = pngChunk_ + 8;
+        std::string_view type = b.substr(pngChunk_ + 4, 4);
+        if (length > b.size() - data - 4 || type == "IEND") {
+            return false;
+        }
+        pngChunk_ = data + length + 4;  // past the checksum
+        if (type == "IDAT" && length > 0) {
+            inflater_->stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(b.data() + data));
+            inflater_->stream.avail_in = uInt(length);
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A row of a PNG, its filter undone, as RGBA.
+bool ImageReader::readPngRow(uint8_t* out) {
+    if (!read(pngRow_.data(), pngRow_.size())) {
+        return false;
+    }
+    const size_t n = pngAbove_.size(), step = size_t(pngChannels_);
+    const uint8_t filter = pngRow_[0];
+    uint8_t* row = pngRow_.data() + 1;
+    const uint8_t* above = pngAbove_.data();
+    for (size_t i = 0; i < n; ++i) {
+        int a = i >= step ? row[i - step] : 0, up = above[i], c = i >= step ? above[i - step] : 0;
+        int predicted = 0;
+        if (filter == 1) {
+            predicted = a;
+        } else if (filter == 2) {
+            predicted = up;
+        } else if (filter == 3) {
+            predicted = (a + up) / 2;
+        } else if (filter == 4) {
+            int p = a + up - c, pa = std::abs(p - a), pb = std::abs(p - up), pc = std::abs(p - c);
+            predicted = pa <= pb && pa <= pc ? a : pb <= pc ? up : c;
+        } else if (filter != 0) {
+            logError("damaged PNG picture: {}", name_);
+            return false;
+        }
+        row[i] = uint8_t(row[i] + predicted);
+    }
+    std::memcpy(pngAbove_.data(), row, n);
+    for (size_t x = 0; x < size_t(width_); ++x) {
+        std::memcpy(out + x * 4, row + x * step, step);
+        if (step == 3) {
+            out[x * 4 + 3] = 255;
+        }
+    }
+    return true;
+}
+
+/// The next bytes of the picture's file past what was read; false, with an error line, when it
+/// ends or breaks first.
+bool ImageReader::read(uint8_t* out, size_t bytes) {
+    if (bytes == 0) {
+        return true;
+    }
+    if (!inflater_) {
+        if (plain_.size() - offset_ < bytes) {
+            logError("truncated PVR texture: {}", name_);
+            return false;
+        }
+        std::memcpy(out, plain_.data() + offset_, bytes);
+        offset_ += bytes;
+        return true;
+    }
+    z_stream& z = inflater_->stream;
+    z.next_out = out;
+    z.avail_out = uInt(bytes);
+    while (z.avail_out > 0) {
+        int rc = ::inflate(&z, Z_NO_FLUSH);
+        if (rc == Z_BUF_ERROR && z.avail_in == 0 && nextPngData()) {
+            continue;  // a PNG's stream goes on in its next chunk
+        }
+        if (rc != Z_OK) {
+            break;
+        }
+    }
+    if (z.avail_out > 0) {
+        logError("damaged compressed texture: {}", name_);
+        return false;
+    }
+    return true;
+}
+
+std::optional<Image> ImageReader::next(int count) {
+    Image band{width_, std::clamp(count, 0, rowsLeft()), {}};
+    band.pixels.resize(size_t(band.width) * size_t(band.height) * 4);
+    bool ok = true;
+    if (pngChannels_ > 0) {
+        for (int y = 0; y < band.height && ok; ++y) {
+            ok = readPngRow(band.at(0, y));
+        }
+    } else {
+        ok = read(band.pixels.data(), band.pixels.size());
+    }
+    if (!ok) {
+        row_ = height_;
+        return std::nullopt;
+    }
+    row_ += band.height;
+    if (premultiply_) {
+        for (size_t i = 0; i < band.pixels.size(); i += 4) {
+            uint8_t* p = &band.pixels[i];
+            for (int c = 0; c < 3; ++c) {
+                p[c] = uint8_t(p[c] * p[3] / 255);
+            }
+        }
+    }
+    return band;
+}
+
+std::optional<Image> decodeImage(std::string_view bytes, const std::string& name) {
+    auto reader = ImageReader::open(std::string(bytes), name);
+    if (!reader) {
+        return std::nullopt;
+    }
+    return reader->next(reader->height());
 }
 
 std::optional<Image> readImageSize(std::string_view bytes, const std::string& name) {
-    if (endsWith(name, ".pvr") || endsWith(name, ".pvr.ccz")) {
-        return decodePvr(bytes, name, false);
+    if (isPvr(name)) {
+        auto reader = ImageReader::open(std::string(bytes), name);
+        return reader ? std::optional<Image>(Image{reader->width(), reader->height(), {}}) : std::nullopt;
     }
     static const char kPng[8] = {'\x89', 'P', 'N', 'G', '\r', '\n', '\x1a', '\n'};
     if (bytes.size() >= 33 && std::memcmp(bytes.data(), kPng, 8) == 0 && bytes.substr(12, 4) == "IHDR") {

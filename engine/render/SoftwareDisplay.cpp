@@ -5,9 +5,27 @@
 
 namespace engine {
 
-TextureId SoftwareDisplay::createTexture(const Image& image, TextureOptions) {
-    textures_[++next_] = image;
+TextureId SoftwareDisplay::beginTexture(int width, int height, TextureOptions) {
+    Image& image = textures_[++next_];
+    image.width = std::max(width, 0);
+    image.height = std::max(height, 0);
+    image.pixels.assign(size_t(image.width) * size_t(image.height) * 4, 0);
+    filled_[next_] = 0;
     return next_;
+}
+
+void SoftwareDisplay::addTextureRows(TextureId id, const Image& rows) {
+    auto filled = filled_.find(id);
+    auto found = textures_.find(id);
+    if (filled == filled_.end() || found == textures_.end() || rows.width != found->second.width) {
+        return;
+    }
+    int count = std::min(rows.height, found->second.height - filled->second);
+    if (count > 0) {
+        std::copy_n(rows.pixels.begin(), size_t(count) * size_t(rows.width) * 4,
+                    found->second.at(0, filled->second));
+        filled->second += count;
+    }
 }
 
 void SoftwareDisplay::clear(Image& image, Color4F c) {
@@ -131,8 +149,8 @@ void SoftwareDisplay::popStencil() {
 }
 
 TargetId SoftwareDisplay::createTarget(int width, int height, TextureId* texture) {
-    Image image{width, height, std::vector<uint8_t>(size_t(width) * height * 4, 0)};
-    *texture = createTexture(image);
+    *texture = beginTexture(width, height);
+    endTexture(*texture);
     return *texture;
 }
 

@@ -11,8 +11,10 @@ namespace engine {
 
 class SoftwareDisplay : public Display {
 public:
-    TextureId createTexture(const Image& image, TextureOptions options = {}) override;
-    void destroyTexture(TextureId id) override { textures_.erase(id); }
+    TextureId beginTexture(int width, int height, TextureOptions options = {}) override;
+    void addTextureRows(TextureId id, const Image& rows) override;
+    void endTexture(TextureId id) override { filled_.erase(id); }
+    void destroyTexture(TextureId id) override { textures_.erase(id), filled_.erase(id); }
     void beginFrame(int pixelWidth, int pixelHeight, Color4F clear) override;
     void drawTriangles(std::span<const Vertex> vertices, std::span<const uint16_t> indices, TextureId texture,
                        Blend blend) override;
@@ -42,6 +44,7 @@ private:
 
     Image window_;
     std::unordered_map<TextureId, Image> textures_;
+    std::unordered_map<TextureId, int> filled_;  // rows that have come, while a texture fills
     std::vector<Mask> masks_;
     TextureId next_ = 0, target_ = 0;
     int calls_ = 0, lastCalls_ = 0;

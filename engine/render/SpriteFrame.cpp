@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <pugixml.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -77,9 +79,14 @@ std::string textureName(pugi::xml_node root, const std::string& plist) {
 }  // namespace
 
 bool SpriteFrameCache::loadAtlas(const std::string& plist) {
+    std::unique_ptr<TextureLoad> load = beginAtlas(plist);
+    return load && load->finish() != nullptr;
+}
+
+std::unique_ptr<TextureLoad> SpriteFrameCache::beginAtlas(const std::string& plist) {
     auto text = files().read(plist);
     if (!text) {
-        return false;
+        return nullptr;
     }
     pugi::xml_document doc;
     pugi::xml_node root;
@@ -89,15 +96,9 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist) {
     pugi::xml_node frames = valueOf(root, "frames");
     if (!frames || std::string_view(frames.name()) != "dict") {
         logError("damaged atlas: {}", plist);
-        return false;
+        return nullptr;
     }
-    std::string full = files().fullPath(plist);
-    std::string name = textureName(root, plist);
-    Texture* texture =
-        TextureCache::instance().load(files().exists(folderOf(full) + name) ? folderOf(full) + name : name);
-    if (!texture) {
-        return false;
-    }
+    std::vector<std::pair<std::string, Rect>> rects;
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
         Rect rect;
         pugi::xml_node frame = valueOf(k.next_sibling(), "frame");
@@ -105,9 +106,19 @@ bool SpriteFrameCache::loadAtlas(const std::string& plist) {
             logError("atlas {}: bad frame {}", plist, k.text().get());
             continue;
         }
-        add(k.text().get(), SpriteFrame::create(texture, rect));
+        rects.emplace_back(k.text().get(), rect);
     }
-    return true;
+    std::string full = files().fullPath(plist);
+    std::string name = textureName(root, plist);
+    std::string texture = files().exists(folderOf(full) + name) ? folderOf(full) + name : name;
+    return std::make_unique<TextureLoad>(texture, [this, rects = std::move(rects)](Texture* loaded) {
+        if (!loaded) {
+            return;
+        }
+        for (const auto& [frame, rect] : rects) {
+            add(frame, SpriteFrame::create(loaded, rect));
+        }
+    });
 }
 
 SpriteFrame* findPicture(const std::string& name) {

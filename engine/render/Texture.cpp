@@ -1,9 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/core/Director.h"
-#include "engine/core/FileUtils.h"
-#include "engine/core/Log.h"
-#include "engine/render/ImageFile.h"
+#include "engine/render/TextureLoad.h"
 
 namespace engine {
 
@@ -28,17 +26,42 @@ bool Texture::init(Display* display, const Image& image, std::string path) {
 }
 
 bool Texture::init(Display* display, const Image& image, std::string path, PixelFormat format) {
+    begin(display, image.width, image.height, std::move(path), format);
+    if (image.hasPixels()) {
+        addRows(image);
+    }
+    finishRows();
+    return true;
+}
+
+bool Texture::init(Display* display, int width, int height, std::string path) {
+    begin(display, width, height, std::move(path), defaultFormat);
+    return true;
+}
+
+void Texture::begin(Display* display, int width, int height, std::string path, PixelFormat format) {
     display_ = display;
-    width_ = image.width;
-    height_ = image.height;
+    width_ = width;
+    height_ = height;
     path_ = std::move(path);
     format_ = format;
     // Pictures from files are drawn for the design canvas, which the window shows scaled.
     float shownScale = path_.empty() ? 1.f : Director::instance().pixelsPerUnit();
     if (display_) {
-        id_ = display_->createTexture(image, {.format = format_, .shownScale = shownScale});
+        id_ = display_->beginTexture(width, height, {.format = format_, .shownScale = shownScale});
     }
-    return true;
+}
+
+void Texture::addRows(const Image& rows) {
+    if (display_ && id_) {
+        display_->addTextureRows(id_, rows);
+    }
+}
+
+void Texture::finishRows() {
+    if (display_ && id_) {
+        display_->endTexture(id_);
+    }
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -76,31 +99,7 @@ void TextureCache::add(const std::string& key, Texture* texture) {
 }
 
 Texture* TextureCache::load(const std::string& file) {
-    if (Texture* known = find(file)) {
-        return known;
-    }
-    std::string path = files().fullPath(file);
-    if (path.empty()) {
-        logError("picture not found: {}", file);
-        return nullptr;
-    }
-    if (Texture* known = find(path)) {
-        return known;
-    }
-    auto bytes = files().read(path);
-    if (!bytes) {
-        return nullptr;
-    }
-    Display* display = Director::instance().display();
-    bool pixels = display && display->needsPixels();
-    auto image = pixels ? decodeImage(*bytes, path) : readImageSize(*bytes, path);
-    if (!image) {
-        return nullptr;
-    }
-    Texture* texture = create<Texture>(display, *image, path);
-    textures_[file] = texture;
-    textures_[path] = texture;
-    return texture;
+    return TextureLoad(file).finish();
 }
 
 void TextureCache::clear() {

@@ -17,6 +17,11 @@ public:
     bool init(Display* display, const Image& image, std::string path);
     /// With a format of its own, whatever the default (text stays RGBA8888).
     bool init(Display* display, const Image& image, std::string path, PixelFormat format);
+    /// A texture of the default format whose pixels follow a band of rows at a time, top first
+    /// (addRows), until finishRows; it may be drawn only after that.
+    bool init(Display* display, int width, int height, std::string path);
+    void addRows(const Image& rows);
+    void finishRows();
     /// A texture that the display's render target owns.
     bool initBorrowed(TextureId id, int width, int height);
     ~Texture() override;
@@ -36,6 +41,8 @@ public:
     static PixelFormat defaultPixelFormat();
 
 private:
+    void begin(Display* display, int width, int height, std::string path, PixelFormat format);
+
     Display* display_ = nullptr;
     TextureId id_ = 0;
     int width_ = 0, height_ = 0;
@@ -49,6 +56,7 @@ class TextureCache {
 public:
     static TextureCache& instance();
     /// The texture of a picture file (PNG, JPEG, .pvr, .pvr.ccz); null with an error line.
+    /// It loads at once: see TextureLoad for one that loads over several frames.
     Texture* load(const std::string& file);
     Texture* find(const std::string& file) const;
     void add(const std::string& key, Texture* texture);

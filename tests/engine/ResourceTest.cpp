@@ -1,14 +1,19 @@
 // Pictures, atlases, fonts and texts: what is missing or damaged is an error line, never a
 // crash; atlases give frames; a compressed texture reads back.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
 #include "engine/render/ImageFile.h"
+#include "engine/render/SoftwareDisplay.h"
+#include "engine/render/TextureLoad.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Label.h"
@@ -20,6 +25,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Resources : ::testing::Test {
+    SoftwareDisplay software;  // for the tests that need pixels; it outlives every texture
     harness::Harness h;
     std::string folder = fs::temp_directory_path() / ("tw-res-" + std::to_string(getpid()));
     void SetUp() override {
@@ -161,6 +167,98 @@ public:
     bool init(const std::string& text) { return initWithCharMap(text, "digits.pvr.ccz", 10, 20, '0'); }
 };
 
+/// A picture whose every pixel differs from the next, premultiplied.
+Image noise(int width, int height) {
+    Image image{width, height, {}};
+    for (int i = 0; i < width * height; ++i) {
+        auto a = uint8_t((i * 37 + 11) % 256);
+        image.pixels.insert(image.pixels.end(), {uint8_t(a * (i % 3) / 2), uint8_t(a / 3), a, a});
+    }
+    return image;
+}
+
+// Read in bands of any height, a compressed or plain PVR gives the pixels of the whole file (a plain
+// one not marked premultiplied is premultiplied as it is read); a file cut short is an error
+// at the band that it lacks.
+TEST_F(Resources, APictureReadInBandsGivesThePixelsOfTheWholeFile) {
+    const Image picture = noise(37, 23);
+    const std::string compressed = encodePvrCcz(picture);
+    // The plain form of the same, marked not premultiplied: each colour then comes out times alpha.
+    Image straight = picture;
+    std::string plain(52, '\0');
+    const uint32_t header[13] = {0x03525650, 0, 0x61626772, 0x08080808, 0, 0, 23, 37, 1, 1, 1, 1, 0};
+    std::memcpy(plain.data(), header, sizeof header);
+    Image expected = picture;
+    for (size_t i = 0; i < expected.pixels.size(); i += 4) {
+        for (size_t c = 0; c < 3; ++c) {
+            expected.pixels[i + c] = uint8_t(picture.pixels[i + c] * picture.pixels[i + 3] / 255);
+        }
+    }
+    plain.append(reinterpret_cast<const char*>(straight.pixels.data()), straight.pixels.size());
+    struct Case {
+        const char* name;
+        const std::string& bytes;
+        const Image& pixels;
+    };
+    for (const Case& c : {Case{"x.pvr.ccz", compressed, picture}, Case{"x.pvr", plain, expected}}) {
+        for (int rows : {1, 5, 23, 100}) {
+            auto reader = ImageReader::open(c.bytes, c.name);
+            ASSERT_TRUE(reader) << c.name;
+            ASSERT_EQ(reader->width(), 37);
+            ASSERT_EQ(reader->height(), 23);
+            std::vector<uint8_t> read;
+            while (reader->rowsLeft() > 0) {
+                auto band = reader->next(rows);
+                ASSERT_TRUE(band) << c.name;
+                EXPECT_EQ(band->height, std::min(rows, 23 - int(read.size() / (37 * 4)))) << c.name;
+                read.insert(read.end(), band->pixels.begin(), band->pixels.end());
+            }
+            EXPECT_EQ(read, c.pixels.pixels) << c.name << " by " << rows;
+        }
+        EXPECT_EQ(decodeImage(c.bytes, c.name)->pixels, c.pixels.pixels) << c.name;
+    }
+    for (const Case& c : {Case{"x.pvr.ccz", compressed, picture}, Case{"x.pvr", plain, expected}}) {
+        auto reader = ImageReader::open(c.bytes.substr(0, c.bytes.size() * 2 / 3), c.name);
+        ASSERT_TRUE(reader) << c.name;
+        int errors = errorCount();
+        bool broke = false;
+        while (reader->rowsLeft() > 0 && !broke) {
+            broke = !reader->next(4);
+        }
+        EXPECT_TRUE(broke) << c.name;
+        EXPECT_EQ(errorCount(), errors + 1) << c.name;
+    }
+}
+
+// An atlas loaded a little at a time on a display that keeps pixels takes several turns; its
+// frames exist only once the texture is whole, which then holds every pixel of the file.
+TEST_F(Resources, AnAtlasLoadedOverSeveralTurnsEndsWithAllItsPixelsAndFrames) {
+    h.useDisplay(&software);
+    const Image picture = noise(301, 517);
+    write("2.pvr.ccz", encodePvrCcz(picture));
+    write("2.plist", R"(<?xml version="1.0"?><plist version="1.0"><dict>
+      <key>frames</key><dict>
+        <key>a.png</key><dict><key>frame</key><string>{{0,0},{20,30}}</string></dict>
+        <key>b.png</key><dict><key>frame</key><string>{{280,500},{21,17}}</string></dict>
+      </dict>
+      <key>metadata</key><dict><key>textureFileName</key><string>2.pvr.ccz</string></dict>
+    </dict></plist>)");
+    std::unique_ptr<TextureLoad> load = SpriteFrameCache::instance().beginAtlas("2.plist");
+    ASSERT_TRUE(load);
+    int turns = 1;
+    while (!load->advance(40000)) {
+        EXPECT_FALSE(SpriteFrameCache::instance().has("a.png"));
+        EXPECT_EQ(load->texture(), nullptr);
+        ++turns;
+    }
+    EXPECT_GE(turns, 3);
+    ASSERT_TRUE(SpriteFrameCache::instance().has("b.png"));
+    Texture* texture = SpriteFrameCache::instance().find("b.png")->texture();
+    EXPECT_EQ(texture, load->texture());
+    EXPECT_EQ(TextureCache::instance().load("2.pvr.ccz"), texture);  // and the cache has it
+    EXPECT_EQ(software.readTarget(texture->id()).pixels, picture.pixels);
+}
+
 TEST_F(Resources, ALabelSubclassIsACharacterMap) {
     write("digits.pvr.ccz", pvr(100, 20));
     Digits* digits = create<Digits>("12x3");
@@ -185,4 +283,42 @@ TEST_F(Resources, BuiltAtlasesLoadWithTheirFrames) {
     EXPECT_EQ(button->size(), Size(180, 180));
     ASSERT_NE(findPicture("0_dorvin_walk_1.png"), nullptr);
     EXPECT_EQ(findPicture("0_dorvin_walk_1.png")->size(), Size(220, 240));
+}
+
+// Every PNG that the asset build writes (8-bit RGB and RGBA, each row with its own filter) reads
+// in bands exactly as the image library decodes it whole, premultiplied.
+TEST_F(Resources, BuiltPngsReadInBandsAsTheImageLibraryDecodesThem) {
+    int checked = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(std::string(TW_BINARY_DIR) + "/res")) {
+        if (entry.path().extension() != ".png") {
+            continue;
+        }
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        SDL_Surface* loaded = IMG_Load(entry.path().c_str());
+        ASSERT_NE(loaded, nullptr) << entry.path();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(loaded);
+        std::vector<uint8_t> expected;
+        for (int y = 0; y < rgba->h; ++y) {
+            const auto* row = static_cast<const uint8_t*>(rgba->pixels) + size_t(y) * size_t(rgba->pitch);
+            for (int x = 0; x < rgba->w * 4; x += 4) {
+                const uint8_t* p = row + x;
+                expected.insert(expected.end(), {uint8_t(p[0] * p[3] / 255), uint8_t(p[1] * p[3] / 255),
+                                                 uint8_t(p[2] * p[3] / 255), p[3]});
+            }
+        }
+        SDL_FreeSurface(rgba);
+        auto reader = ImageReader::open(bytes, entry.path().string());
+        ASSERT_TRUE(reader) << entry.path();
+        std::vector<uint8_t> read;
+        while (reader->rowsLeft() > 0) {
+            auto band = reader->next(37);
+            ASSERT_TRUE(band) << entry.path();
+            read.insert(read.end(), band->pixels.begin(), band->pixels.end());
+        }
+        ASSERT_EQ(read, expected) << entry.path();
+        ++checked;
+    }
+    EXPECT_GT(checked, 10);
 }

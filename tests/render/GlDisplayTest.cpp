@@ -223,6 +223,46 @@ TEST_F(GlTest, Rgba4444TexturesHoldFourBitLevelsStillPremultiplied) {
     }
 }
 
+// A picture given a band of rows at a time, reduced and mipmapped as it comes, draws as the
+// same picture given whole, in either format; rows that never come are transparent.
+TEST_F(GlTest, APictureGivenInBandsDrawsAsTheWholeOneInEitherFormat) {
+    Image picture = solid(37, 29, {0, 0, 0, 0});
+    for (int y = 0; y < 29; ++y) {
+        for (int x = 0; x < 37; ++x) {
+            auto a = uint8_t(40 + (x * 5 + y * 3) % 200);
+            std::array<uint8_t, 4> p{uint8_t(a * (x % 4) / 3), uint8_t(a / 2), uint8_t(a * (y % 3) / 2), a};
+            std::copy(p.begin(), p.end(), picture.at(x, y));
+        }
+    }
+    for (auto format : {engine::PixelFormat::RGBA8888, engine::PixelFormat::RGBA4444}) {
+        for (float shown : {1.f, 0.5f}) {
+            engine::TextureOptions options{.smooth = false, .format = format, .shownScale = shown};
+            auto whole = display_->createTexture(picture, options);
+            auto banded = display_->beginTexture(37, 29, options);
+            for (int y = 0; y < 29; y += 4) {
+                Image band{37, std::min(4, 29 - y), {}};
+                band.pixels.assign(picture.at(0, y), picture.at(0, y) + size_t(band.height) * 37 * 4);
+                display_->addTextureRows(banded, band);
+            }
+            display_->endTexture(banded);
+            auto partial = display_->beginTexture(37, 29, options);
+            display_->endTexture(partial);
+            display_->beginFrame(kSize, kSize, kBlack);
+            draw(Quad(0, 0, 37, 29, rgba(255, 255, 255)), whole);
+            draw(Quad(0, 32, 37, 29, rgba(255, 255, 255)), banded);
+            draw(Quad(40, 0, 20, 20, rgba(255, 255, 255)), partial);
+            display_->endFrame();
+            Image frame = display_->readPixels();
+            for (int y = 0; y < 29; ++y) {
+                for (int x = 0; x < 37; ++x) {
+                    ASSERT_EQ(pixel(frame, x, y), pixel(frame, x, 32 + y)) << x << "," << y << " " << shown;
+                }
+            }
+            EXPECT_EQ(pixel(frame, 50, 10), (std::array{0, 0, 0, 255}));
+        }
+    }
+}
+
 TEST_F(GlTest, FrameAreaLeavesBlackBars) {
     display_->setFrameArea(16, 0, kSize, kSize);
     display_->beginFrame(32, kSize, {1, 1, 1, 1});

@@ -118,7 +118,7 @@ private:
             return spent;
         }
         row.frames.push_back(spent);
-        row.drawCalls = std::max(row.drawCalls, harness_.display().drawCalls());
+        row.drawCalls = std::max(row.drawCalls, harness_.activeDisplay().drawCalls());
         return spent;
     }
 

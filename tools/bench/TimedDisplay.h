@@ -22,9 +22,13 @@ public:
     explicit TimedDisplay(engine::Display& inner) : inner_(inner) {}
     double driverMs() const { return driverMs_; }
 
-    engine::TextureId createTexture(const engine::Image& image, engine::TextureOptions options) override {
-        return inner_.createTexture(image, options);
+    engine::TextureId beginTexture(int width, int height, engine::TextureOptions options) override {
+        return inner_.beginTexture(width, height, options);
     }
+    void addTextureRows(engine::TextureId id, const engine::Image& rows) override {
+        inner_.addTextureRows(id, rows);
+    }
+    void endTexture(engine::TextureId id) override { inner_.endTexture(id); }
     void destroyTexture(engine::TextureId id) override { inner_.destroyTexture(id); }
     void setTextureSmooth(engine::TextureId id, bool smooth) override { inner_.setTextureSmooth(id, smooth); }
     void beginFrame(int width, int height, engine::Color4F clear) override {

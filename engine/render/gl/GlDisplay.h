@@ -6,11 +6,13 @@
 
 #include <GLES3/gl3.h>
 
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/Display.h"
+#include "engine/render/PixelConversion.h"
 #include "engine/render/gl/GlShader.h"
 
 namespace engine {
@@ -28,7 +30,9 @@ public:
     /// platform can leave bars around the game; beginFrame clears the rest to black.
     void setFrameArea(int x, int y, int windowWidth, int windowHeight);
 
-    TextureId createTexture(const Image& image, TextureOptions options = {}) override;
+    TextureId beginTexture(int width, int height, TextureOptions options = {}) override;
+    void addTextureRows(TextureId id, const Image& rows) override;
+    void endTexture(TextureId id) override;
     void destroyTexture(TextureId id) override;
     void setTextureSmooth(TextureId id, bool smooth) override;
 
@@ -85,6 +89,12 @@ private:
     GLuint white_ = 0;
     std::unordered_map<TargetId, Target> targets_;
     std::unordered_map<TextureId, bool> mipmapped_;
+    // Textures whose rows are still coming: the levels that those rows make, and the format.
+    struct Filling {
+        LevelStripes levels;
+        PixelFormat format;
+    };
+    std::unordered_map<TextureId, std::unique_ptr<Filling>> filling_;
     std::vector<Surface> surfaces_;
     int areaX_ = 0, areaY_ = 0, windowWidth_ = 0, windowHeight_ = 0;
 

@@ -1,7 +1,7 @@
 // Textures, render targets and the clipping masks of GlDisplay.
+#include <algorithm>
 #include <cstdio>
 
-#include "engine/render/PixelConversion.h"
 #include "engine/render/gl/GlDisplay.h"
 
 namespace engine {
@@ -24,53 +24,88 @@ void setWrap(bool repeat) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }
 
-void upload(const Image& image, PixelFormat format) {
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    if (format == PixelFormat::RGBA4444) {
-        std::vector<uint16_t> packed = toRgba4444(image);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA4, image.width, image.height, 0, GL_RGBA,
-                     GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+/// Rows of one level, from row `top` down, in the texture's format.
+void uploadRows(int level, int top, const Image& rows, PixelFormat format) {
+    if (rows.height == 0) {
         return;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image.pixels.data());
+    if (format == PixelFormat::RGBA4444) {
+        std::vector<uint16_t> packed = toRgba4444(rows, top);
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, rows.width, rows.height, GL_RGBA,
+                        GL_UNSIGNED_SHORT_4_4_4_4, packed.data());
+        return;
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, level, 0, top, rows.width, rows.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    rows.pixels.data());
 }
 
 }  // namespace
 
-TextureId GlDisplay::createTexture(const Image& image, TextureOptions options) {
+TextureId GlDisplay::beginTexture(int width, int height, TextureOptions options) {
     flush();
-    static const uint8_t kClear[4] = {};
-    bool empty = image.empty() || image.pixels.size() < size_t(image.width) * image.height * 4;
     GLint largest = 0;
     glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
-    if (!empty && (image.width > largest || image.height > largest)) {
-        std::fprintf(stderr, "error: a picture of %dx%d exceeds the driver's limit of %d\n", image.width,
-                     image.height, largest);
-        empty = true;
+    if (width > largest || height > largest) {
+        std::fprintf(stderr, "error: a picture of %dx%d exceeds the driver's limit of %d\n", width, height,
+                     largest);
     }
+    bool blank = width <= 0 || height <= 0 || width > largest || height > largest;
+    // A picture shown at half size or less never samples its full level: keep it halved, which
+    // quarters what it takes of the graphics memory (with a software renderer, of the process's).
+    int reductions = 0;
+    for (int w = width, h = height;
+         !blank && options.mipmaps && w > 1 && h > 1 && options.shownScale * float(1 << reductions) <= 0.5f;
+         w = (w + 1) / 2, h = (h + 1) / 2) {
+        ++reductions;
+    }
+    // Mipmaps are made here, band by band, as the rows come: premultiplied pixels average correctly.
+    auto filling = std::make_unique<Filling>(Filling{
+        LevelStripes(blank ? 1 : width, blank ? 1 : height, reductions, options.mipmaps), options.format});
     GLuint texture = 0;
     glGenTextures(1, &texture);
     glBindTexture(GL_TEXTURE_2D, texture);
-    const Image blank{1, 1, {kClear, kClear + 4}};
-    // A picture shown at half size or less never samples its full level: keep it halved, which
-    // quarters what it takes of the graphics memory (with a software renderer, of the process's).
-    Image reduced;
-    const Image* stored = empty ? &blank : &image;
-    for (float scale = options.shownScale;
-         options.mipmaps && scale <= 0.5f && stored->width > 1 && stored->height > 1; scale *= 2) {
-        reduced = halved(*stored);
-        stored = &reduced;
-    }
-    upload(*stored, options.format);
-    // Premultiplied pixels average correctly, so the driver's box filter makes clean mipmaps.
-    if (options.mipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
+    const LevelStripes& levels = filling->levels;
+    GLenum stored = options.format == PixelFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8;
+    glTexStorage2D(GL_TEXTURE_2D, levels.levels(), stored, levels.width(0), levels.height(0));
     setFilters(options.mipmaps, options.smooth);
     setWrap(options.repeat);
     mipmapped_[texture] = options.mipmaps;
+    filling_[texture] = std::move(filling);
+    if (blank) {
+        endTexture(texture);
+    }
     return texture;
+}
+
+void GlDisplay::addTextureRows(TextureId id, const Image& rows) {
+    auto found = filling_.find(id);
+    if (found == filling_.end() || rows.width != found->second->levels.pictureWidth()) {
+        return;
+    }
+    flush();
+    glBindTexture(GL_TEXTURE_2D, id);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    Filling& filling = *found->second;
+    filling.levels.add(rows);
+    for (int level = 0; level < filling.levels.levels(); ++level) {
+        uploadRows(level, filling.levels.firstRow(level), filling.levels.rows(level), filling.format);
+    }
+}
+
+void GlDisplay::endTexture(TextureId id) {
+    auto found = filling_.find(id);
+    if (found == filling_.end()) {
+        return;
+    }
+    // Rows that never came (a blank or damaged picture) are transparent, never undefined.
+    constexpr int kBlankBand = 64;
+    const LevelStripes& levels = found->second->levels;
+    while (!levels.complete()) {
+        int rows = std::min(levels.rowsToCome(), kBlankBand);
+        addTextureRows(id, Image{levels.pictureWidth(), rows,
+                                 std::vector<uint8_t>(size_t(levels.pictureWidth()) * size_t(rows) * 4, 0)});
+    }
+    filling_.erase(found);
 }
 
 void GlDisplay::setTextureSmooth(TextureId id, bool smooth) {
@@ -92,6 +127,7 @@ void GlDisplay::destroyTexture(TextureId id) {
         batchTexture_ = 0;
     }
     mipmapped_.erase(id);
+    filling_.erase(id);
     glDeleteTextures(1, &id);
 }
 
