@@ -1,4 +1,4 @@
-"""Packs an atlas's frames onto one power-of-two page and lays out its description.
+"""Packs an atlas's frames onto one page and lays out its description.
 
 The description is an XML property list, N.plist, beside the texture N.pvr.ccz:
 
@@ -15,7 +15,9 @@ The description is an XML property list, N.plist, beside the texture N.pvr.ccz:
 
 Frames are placed on shelves, tallest first, each with a border of its own edge pixels
 repeated round it (wider for stretched frames), at positions aligned to ALIGN pixels so
-that the first mipmap levels still keep neighbours apart.
+that the first mipmap levels still keep neighbours apart. The page is the smallest power-of-two
+square or 2:1 rectangle that holds them, cut below the last shelf to a multiple of PAGE_STEP
+rows: the rows under it would be empty pixels that every load inflates and uploads.
 """
 
 from dataclasses import dataclass
@@ -26,6 +28,7 @@ MAX_PAGE = 4096
 BORDER = 4
 STRETCH_BORDER = 8
 ALIGN = 4
+PAGE_STEP = 16  # rows: a cut page still halves evenly four times
 
 
 @dataclass(frozen=True)
@@ -76,7 +79,8 @@ def pack(atlas: int, pictures):
     for size in page_sizes():
         placed = shelf_pack(pictures, *size)
         if placed is not None:
-            return size, placed
+            bottom = max(p.y - p.border + _up(p.height + 2 * p.border) for p in placed)
+            return (size[0], min(size[1], -(-bottom // PAGE_STEP) * PAGE_STEP)), placed
     area = sum(_cell(p)[1] * _cell(p)[2] for p in pictures)
     raise BuildError(
         f"atlas {atlas} is full: {len(pictures)} pictures need {area} pixels of page, "
