@@ -13,10 +13,10 @@ The description is an XML property list, N.plist, beside the texture N.pvr.ccz:
         size                   "{W,H}"          the page size
         textureFileName        "N.pvr.ccz"
 
-Frames are placed on shelves, tallest first, each with a border of its own edge pixels
-repeated round it (wider for stretched frames), at positions aligned to ALIGN pixels so
-that the first mipmap levels still keep neighbours apart. The page is the smallest power-of-two
-square or 2:1 rectangle that holds them, cut below the last shelf to a multiple of PAGE_STEP
+Frames are placed tallest first on the skyline of those before them, each with a border of
+its own edge pixels repeated round it (wider for stretched frames), at positions aligned to
+ALIGN pixels so that the first mipmap levels still keep neighbours apart. The page is the smallest power-of-two
+square or 2:1 rectangle that holds them, cut below the lowest picture to a multiple of PAGE_STEP
 rows: the rows under it would be empty pixels that every load inflates and uploads.
 """
 
@@ -57,18 +57,43 @@ def page_sizes():
     return sorted(sizes, key=lambda s: (s[0] * s[1], -s[0]))
 
 
-def shelf_pack(pictures, width: int, height: int):
-    """Places every picture on a page of the given size, or answers None when they do not fit."""
+def skyline_pack(pictures, width: int, height: int):
+    """Places every picture on a page of the given size, or answers None when they do not fit.
+
+    Tallest first, each goes where it sits highest on the page (then leftmost), on the skyline
+    that the pictures placed so far leave: short pictures fill in beside and under tall ones.
+    """
     order = sorted(pictures, key=lambda p: (-_cell(p)[2], -_cell(p)[1], p.name))
-    placed, x, y, shelf = [], 0, 0, 0
+    sky = [(0, width, 0)]  # (x, width, top) spans, left to right, covering the page's width
+    placed = []
     for p in order:
         border, w, h = _cell(p)
-        if x + w > width:
-            x, y, shelf = 0, y + shelf, 0
-        if w > width or y + h > height:
+        best = None
+        for i, (x, _, _) in enumerate(sky):
+            if x + w > width:
+                break
+            top, j, right = 0, i, x
+            while right < x + w:
+                top, right, j = max(top, sky[j][2]), right + sky[j][1], j + 1
+            if top + h <= height and (best is None or (top, x) < best):
+                best = (top, x)
+        if best is None:
             return None
+        y, x = best
         placed.append(Placed(p.name, x + border, y + border, p.width, p.height, border))
-        x, shelf = x + w, max(shelf, h)
+        spans = [(x, w, y + h)]
+        for sx, sw, sy in sky:
+            if sx < x:
+                spans.append((sx, min(sw, x - sx), sy))
+            if sx + sw > x + w:
+                start = max(sx, x + w)
+                spans.append((start, sx + sw - start, sy))
+        sky = []
+        for span in sorted(spans):
+            if sky and sky[-1][2] == span[2]:
+                sky[-1] = (sky[-1][0], sky[-1][1] + span[1], span[2])
+            else:
+                sky.append(span)
     return placed
 
 
@@ -77,7 +102,7 @@ def pack(atlas: int, pictures):
     if not pictures:
         return (8, 8), []
     for size in page_sizes():
-        placed = shelf_pack(pictures, *size)
+        placed = skyline_pack(pictures, *size)
         if placed is not None:
             bottom = max(p.y - p.border + _up(p.height + 2 * p.border) for p in placed)
             return (size[0], min(size[1], -(-bottom // PAGE_STEP) * PAGE_STEP)), placed
