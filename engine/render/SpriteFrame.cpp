@@ -79,14 +79,9 @@ std::string textureName(pugi::xml_node root, const std::string& plist) {
 }  // namespace
 
 bool SpriteFrameCache::loadAtlas(const std::string& plist) {
-    std::unique_ptr<TextureLoad> load = beginAtlas(plist);
-    return load && load->finish() != nullptr;
-}
-
-std::unique_ptr<TextureLoad> SpriteFrameCache::beginAtlas(const std::string& plist) {
     auto text = files().read(plist);
     if (!text) {
-        return nullptr;
+        return false;
     }
     pugi::xml_document doc;
     pugi::xml_node root;
@@ -96,7 +91,7 @@ std::unique_ptr<TextureLoad> SpriteFrameCache::beginAtlas(const std::string& pli
     pugi::xml_node frames = valueOf(root, "frames");
     if (!frames || std::string_view(frames.name()) != "dict") {
         logError("damaged atlas: {}", plist);
-        return nullptr;
+        return false;
     }
     std::vector<std::pair<std::string, Rect>> rects;
     for (pugi::xml_node k = frames.child("key"); k; k = k.next_sibling("key")) {
@@ -111,14 +106,14 @@ std::unique_ptr<TextureLoad> SpriteFrameCache::beginAtlas(const std::string& pli
     std::string full = files().fullPath(plist);
     std::string name = textureName(root, plist);
     std::string texture = files().exists(folderOf(full) + name) ? folderOf(full) + name : name;
-    return std::make_unique<TextureLoad>(texture, [this, rects = std::move(rects)](Texture* loaded) {
-        if (!loaded) {
-            return;
-        }
-        for (const auto& [frame, rect] : rects) {
-            add(frame, SpriteFrame::create(loaded, rect));
-        }
-    });
+    Texture* loaded = TextureCache::instance().load(texture);
+    if (!loaded) {
+        return false;
+    }
+    for (const auto& [frame, rect] : rects) {
+        add(frame, SpriteFrame::create(loaded, rect));
+    }
+    return true;
 }
 
 SpriteFrame* findPicture(const std::string& name) {

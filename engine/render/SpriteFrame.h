@@ -8,7 +8,6 @@
 #include "engine/core/Geometry.h"
 #include "engine/core/Object.h"
 #include "engine/render/Texture.h"
-#include "engine/render/TextureLoad.h"
 
 namespace engine {
 
@@ -42,10 +41,6 @@ public:
     static SpriteFrameCache& instance();
     /// Loads an atlas; false with an error line when it cannot be read.
     bool loadAtlas(const std::string& plist);
-    /// Starts loading an atlas whose texture comes over several frames (see TextureLoad); its
-    /// frames are added once the texture is complete. Null, with an error line, when the list
-    /// cannot be read.
-    std::unique_ptr<TextureLoad> beginAtlas(const std::string& plist);
     SpriteFrame* find(const std::string& name) const;
     bool has(const std::string& name) const { return find(name) != nullptr; }
     void add(const std::string& name, SpriteFrame* frame);

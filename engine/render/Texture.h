@@ -56,7 +56,7 @@ class TextureCache {
 public:
     static TextureCache& instance();
     /// The texture of a picture file (PNG, JPEG, .pvr, .pvr.ccz); null with an error line.
-    /// It loads at once: see TextureLoad for one that loads over several frames.
+    /// It loads a band of rows at a time (see TextureLoad).
     Texture* load(const std::string& file);
     Texture* find(const std::string& file) const;
     void add(const std::string& key, Texture* texture);

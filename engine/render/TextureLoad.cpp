@@ -13,7 +13,7 @@ namespace {
 constexpr size_t kBandPixels = size_t(1) << 16;
 }  // namespace
 
-TextureLoad::TextureLoad(const std::string& file, Done done) : file_(file), done_(std::move(done)) {
+TextureLoad::TextureLoad(const std::string& file) : file_(file) {
     if (Texture* known = TextureCache::instance().find(file)) {
         end(known, false);
     }
@@ -22,7 +22,6 @@ TextureLoad::TextureLoad(const std::string& file, Done done) : file_(file), done
 TextureLoad::~TextureLoad() = default;
 
 void TextureLoad::open() {
-    opened_ = true;
     path_ = files().fullPath(file_);
     if (path_.empty()) {
         logError("picture not found: {}", file_);
@@ -47,13 +46,12 @@ void TextureLoad::open() {
     texture_ = create<Texture>(display, reader_->width(), reader_->height(), path_);
 }
 
-bool TextureLoad::advance(size_t pixels) {
-    if (!opened_ && !finished_) {
+Texture* TextureLoad::finish() {
+    if (!finished_) {
         open();
-        return finished_;
     }
     const int bandRows = std::max(1, int(kBandPixels / size_t(std::max(reader_ ? reader_->width() : 1, 1))));
-    for (size_t taken = 0; !finished_ && (taken == 0 || taken < pixels);) {
+    while (!finished_) {
         auto band = reader_->next(bandRows);
         if (!band) {
             texture_ = nullptr;
@@ -61,19 +59,12 @@ bool TextureLoad::advance(size_t pixels) {
             break;
         }
         texture_->addRows(*band);
-        taken += size_t(band->width) * size_t(band->height);
         if (reader_->rowsLeft() == 0) {
             texture_->finishRows();
             end(texture_.get(), true);
         }
     }
-    return finished_;
-}
-
-Texture* TextureLoad::finish() {
-    while (!advance(SIZE_MAX)) {
-    }
-    return texture();
+    return texture_.get();
 }
 
 void TextureLoad::end(Texture* texture, bool fresh) {
@@ -83,9 +74,6 @@ void TextureLoad::end(Texture* texture, bool fresh) {
     if (texture && fresh) {
         TextureCache::instance().add(file_, texture);
         TextureCache::instance().add(path_, texture);
-    }
-    if (done_) {
-        done_(texture);
     }
 }
 
