@@ -1,6 +1,7 @@
 // bench: the table of frame times of every screen and game (see Table.h).
 // bench --window: the same table drawn into a real 540 x 960 window without vertical sync, each frame
-// timed by the wall clock with the driver and the presentation, so frames a second.
+// timed by the wall clock with the driver and the presentation, so frames a second; each row also
+// counts the frames drawn and the processor time of all threads per second of play.
 // bench --sprites N: the mean time of a frame that moves and turns N engine sprites of
 // 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
 // vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
@@ -156,6 +157,7 @@ int runWindowTable(const std::string& root) {
                               .present = [window] {
                                   SDL_PumpEvents();
                                   window->present();
+                                  return true;
                               }});
 }
 
