@@ -33,7 +33,8 @@ public:
         ++frames;
         inner_.beginFrame(w, h, clear);
     }
-    void drawTriangles(std::span<const Vertex> v, std::span<const uint16_t> i, TextureId t, Blend b) override {
+    void drawTriangles(std::span<const Vertex> v, std::span<const uint16_t> i, TextureId t,
+                       Blend b) override {
         ++triangles;
         inner_.drawTriangles(v, i, t, b);
     }
@@ -41,7 +42,9 @@ public:
     void beginStencil(float threshold) override { inner_.beginStencil(threshold); }
     void useStencil(bool inverted) override { inner_.useStencil(inverted); }
     void popStencil() override { inner_.popStencil(); }
-    TargetId createTarget(int w, int h, TextureId* texture) override { return inner_.createTarget(w, h, texture); }
+    TargetId createTarget(int w, int h, TextureId* texture) override {
+        return inner_.createTarget(w, h, texture);
+    }
     void destroyTarget(TargetId id) override { inner_.destroyTarget(id); }
     void beginTarget(TargetId id, Color4F clear) override { inner_.beginTarget(id, clear); }
     void endTarget() override { inner_.endTarget(); }
@@ -126,9 +129,16 @@ TEST_F(StillFrames, AChangeAfterAStillSpellShowsInTheNextFrame) {
         std::function<void()> change;
         int x, y;  // a pixel that the change turns, if any one is sure to
     } const cases[] = {
-        {"a sprite's colour", [&] { sprite->setColor({0, 255, 0}); }, 16, 48},
+        {"a sprite's colour",
+         [&] {
+             sprite->setColor({0, 255, 0});
+         },
+         16, 48},
         {"a label's text", [&] { label->setString("WWW"); }, -1, -1},
-        {"a render target drawn into", [&] { target->render(LayerColor::create({0, 255, 0, 255}, 16, 16)); },
+        {"a render target drawn into",
+         [&] {
+             target->render(LayerColor::create({0, 255, 0, 255}, 16, 16));
+         },
          16, 16},
         // Released at the frame's end, the old texture's id is free for the next one.
         {"a texture rebuilt",
@@ -142,7 +152,11 @@ TEST_F(StillFrames, AChangeAfterAStillSpellShowsInTheNextFrame) {
              scene->addChild(swapped);
          },
          48, 16},
-        {"the drawable's size", [&] { h->director().setWindowSize({32, 32}); }, -1, -1},
+        {"the drawable's size",
+         [&] {
+             h->director().setWindowSize({32, 32});
+         },
+         -1, -1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
