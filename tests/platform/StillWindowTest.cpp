@@ -99,9 +99,10 @@ TEST(StillWindow, AStillFrameIsNotPresentedAndAChangeIsAtOnce) {
             EXPECT_TRUE(green(kWidth / 2, kHeight / 2, kWidth, kHeight)) << "the new colour is not on screen";
         } else if (i == 70) {
             EXPECT_EQ(loop.presented(), settled + 1);
-            SDL_Event exposed{.window = {.type = SDL_WINDOWEVENT,
-                                         .windowID = SDL_GetWindowID(window->sdl()),
-                                         .event = SDL_WINDOWEVENT_EXPOSED}};
+            SDL_Event exposed{};
+            exposed.window.type = SDL_WINDOWEVENT;
+            exposed.window.windowID = SDL_GetWindowID(window->sdl());
+            exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
             SDL_PushEvent(&exposed);
         } else if (i == 72) {  // the event came with the frame before
             EXPECT_EQ(loop.presented(), settled + 2) << "an exposed window was not drawn again";
