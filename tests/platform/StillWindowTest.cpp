@@ -81,7 +81,7 @@ TEST(StillWindow, AStillFrameIsNotPresentedAndAChangeIsAtOnce) {
     unsigned long id = xWindow(window->sdl());
     auto green = [&](int x, int y, int width, int height) {
         std::vector<std::uint32_t> pixels = test::readWindowPixels(id, width, height);
-        return !pixels.empty() && pixels[size_t(y * width + x)] == 0x00ff00;
+        return !pixels.empty() && pixels[size_t(y) * size_t(width) + size_t(x)] == 0x00ff00;
     };
 
     long settled = 0;
