@@ -84,41 +84,60 @@ TEST(StillWindow, AStillFrameIsNotPresentedAndAChangeIsAtOnce) {
         return !pixels.empty() && pixels[size_t(y) * size_t(width) + size_t(x)] == 0x00ff00;
     };
 
+    // The still spell starts once the server has shown the window: its first exposure redraws it.
+    bool exposedByServer = false;
+    SDL_EventFilter watch = [](void* seen, SDL_Event* event) {
+        if (event->type == SDL_WINDOWEVENT && event->window.event == SDL_WINDOWEVENT_EXPOSED) {
+            *static_cast<bool*>(seen) = true;
+        }
+        return 0;
+    };
+    SDL_AddEventWatch(watch, &exposedByServer);
     long settled = 0;
-    int resizedAt = 0;
+    int start = 0, resizedAt = 0;
     stage.script = [&](int i) {
-        if (i == 30) {  // the window has been mapped and exposed by now
-            settled = loop.presented();
-            stage.elapsed = 0;
-        } else if (i == 60) {
+        if (start == 0) {
+            if (exposedByServer && i >= 30) {
+                start = i;
+                settled = loop.presented();
+                stage.elapsed = 0;
+            } else if (i > 600) {
+                ADD_FAILURE() << "the window was never exposed";
+                quit();
+            }
+            return;
+        }
+        int n = i - start;
+        if (n == 30) {
             EXPECT_EQ(loop.presented(), settled) << "still frames were presented";
             EXPECT_GT(stage.elapsed, 29 / 60.0 * 0.9) << "the loop did not wait for the game's frames";
             stage.colour = {0, 1, 0, 1};
-        } else if (i == 61) {
+        } else if (n == 31) {
             EXPECT_EQ(loop.presented(), settled + 1);
             EXPECT_TRUE(green(kWidth / 2, kHeight / 2, kWidth, kHeight)) << "the new colour is not on screen";
-        } else if (i == 70) {
+        } else if (n == 40) {
             EXPECT_EQ(loop.presented(), settled + 1);
             SDL_Event exposed{};
             exposed.window.type = SDL_WINDOWEVENT;
             exposed.window.windowID = SDL_GetWindowID(window->sdl());
             exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
             SDL_PushEvent(&exposed);
-        } else if (i == 72) {  // the event came with the frame before
+        } else if (n == 42) {  // the event came with the frame before
             EXPECT_EQ(loop.presented(), settled + 2) << "an exposed window was not drawn again";
             SDL_SetWindowSize(window->sdl(), kWider, kTaller);
-        } else if (i > 72 && resizedAt == 0 && stage.width == kWider) {
+        } else if (n > 42 && resizedAt == 0 && stage.width == kWider) {
             resizedAt = i;
         } else if (resizedAt != 0 && i == resizedAt + 1) {
             EXPECT_GE(loop.presented(), settled + 3);  // the server may expose it as well
             EXPECT_TRUE(green(kWider - 5, kTaller - 5, kWider, kTaller)) << "the new size is not on screen";
             quit();
-        } else if (i > 600) {
+        } else if (n > 600) {
             ADD_FAILURE() << "the window was never resized";
             quit();
         }
     };
     EXPECT_EQ(loop.run(), 0);
+    SDL_DelEventWatch(watch, &exposedByServer);
     EXPECT_NE(resizedAt, 0);
 }
 
