@@ -2,6 +2,7 @@
 // the game's services are set up beside it.
 #include <jni.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "Classes/GameServices.h"
@@ -45,6 +46,9 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     javaHost = std::make_unique<platform::JniHost>(vm, hostClassLoader(env));
     engine::setHost(javaHost.get());
     services = std::make_unique<GameServices>();
+    // A Java machine seldom unloads the library: the services stop at exit, before the transfer
+    // libraries that they started clean up (which would orphan what the workers still hold).
+    std::atexit([] { services.reset(); });
     return JNI_VERSION_1_6;
 }
 

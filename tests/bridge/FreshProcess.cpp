@@ -92,14 +92,16 @@ std::string inFreshProcess(const std::function<void(std::string& out)>& part) {
         }
         return {};  // an earlier part, run in a process of its own
     }
-    std::string stem = ::testing::TempDir() + "fresh-" + std::to_string(getpid()) + "-" + std::to_string(number);
+    std::string stem =
+        ::testing::TempDir() + "fresh-" + std::to_string(getpid()) + "-" + std::to_string(number);
     std::string out = stem + ".out", log = stem + ".log";
     std::remove(out.c_str());
     int status = runSelf(number, out, log);
     bool reached = std::filesystem::exists(out);
     if (status != 0 || !reached) {
         ADD_FAILURE() << "part " << number << " in a fresh process "
-                      << (reached ? "failed, status " + std::to_string(status) : std::string("was not reached"))
+                      << (reached ? "failed, status " + std::to_string(status)
+                                  : std::string("was not reached"))
                       << ":\n"
                       << readFile(log);
     }
