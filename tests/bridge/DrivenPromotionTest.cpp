@@ -22,9 +22,10 @@ using namespace std::chrono_literals;
 constexpr int kFirstPage = 2;
 
 struct Launch {
-    bool shown = false;              // the overlay with the fetched picture
+    bool shown = false;                 // the overlay with the fetched picture
     std::vector<std::string> notShown;  // the warnings of requests that came to nothing
-    nlohmann::json home;             // the state after leaving the first page for home
+    // What the state said after leaving the first page for home.
+    int scene = 0, objects = 0, listeners = 0;
 };
 
 class DrivenPromotion : public ::testing::Test {
@@ -58,7 +59,10 @@ protected:
             seen.notShown = linesWith(errors, "not shown");
         }
         drive.send("scene 3\nwait 120");
-        seen.home = drive.query("state");
+        nlohmann::json home = drive.query("state");
+        seen.scene = home.value("scene", 0);
+        seen.objects = home.value("objects", 0);
+        seen.listeners = home.value("listeners", 0);
         EXPECT_EQ(drive.finish(), 0);
         return seen;
     }
@@ -85,9 +89,11 @@ protected:
         return found;
     }
     static void expectSameLeft(const Launch& with, const Launch& without) {
-        EXPECT_EQ(with.home.value("scene", 0), 3);
-        EXPECT_EQ(with.home.value("objects", -1), without.home.value("objects", -2));
-        EXPECT_EQ(with.home.value("listeners", -1), without.home.value("listeners", -2));
+        EXPECT_EQ(with.scene, 3);
+        EXPECT_EQ(without.scene, 3);
+        EXPECT_GT(without.objects, 0);
+        EXPECT_EQ(with.objects, without.objects);
+        EXPECT_EQ(with.listeners, without.listeners);
     }
 
     LoopbackServer server;
@@ -98,7 +104,8 @@ protected:
 
 TEST_F(DrivenPromotion, ALaterLaunchFetchesThePictureIntoTheFolderAndShowsIt) {
     std::string request = server.url("/pic.png") + " pic.png";
-    Launch first = launch({request}, [](const Launch&) { return false; }, 2s);
+    Launch first = launch(
+        {request}, [](const Launch&) { return false; }, 2s);
     EXPECT_FALSE(first.shown);
     EXPECT_EQ(server.requests(), 0);  // not on the first launch
     Launch without = launch();
