@@ -60,11 +60,6 @@ void ADLayer::showADImage() {
     engine::Vec2 centre{window.width / 2, window.height / 2};
     picturePath_ = ADHelper::getInstance()->picturePath();
     engine::Sprite* picture = engine::Sprite::create(picturePath_);
-    if (!picture) {
-        engine::logWarning("promotion picture {} cannot be shown", picturePath_);
-        removeFromParent();
-        return;
-    }
     engine::Size size = picture->contentSize();
     float scale = std::min(kFill * window.width / size.width, kFill * window.height / size.height);
     picture->setScale(scale);
