@@ -69,9 +69,13 @@ std::string describe(CURLcode code, const Sink& sink, long status) {
 
 }  // namespace
 
-HttpResponse performTransfer(const HttpRequest& request, const std::atomic<bool>& cancelled) {
+void prepareTransfers() {
     static std::once_flag initialised;
     std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+HttpResponse performTransfer(const HttpRequest& request, const std::atomic<bool>& cancelled) {
+    prepareTransfers();
     HttpResponse response;
     response.tag = request.tag;
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);

@@ -8,6 +8,10 @@
 
 namespace engine {
 
+/// Sets up the transfer libraries, once per process; later calls do nothing. Their own clean-up
+/// at exit is registered then, so whatever must stop before it is best registered after.
+void prepareTransfers();
+
 /// Performs the request on the calling thread. Never throws.
 HttpResponse performTransfer(const HttpRequest& request, const std::atomic<bool>& cancelled);
 

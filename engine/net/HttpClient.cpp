@@ -16,6 +16,7 @@ void setHttpClient(HttpClient* client) {
 
 HttpClient::HttpClient(Poster toMainThread, int workers)
     : post_(std::move(toMainThread)), alive_(std::make_shared<std::atomic<bool>>(true)) {
+    prepareTransfers();
     for (int i = 0; i < std::max(workers, 1); ++i) {
         workers_.emplace_back([this] { work(); });
     }

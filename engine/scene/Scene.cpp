@@ -1,5 +1,7 @@
 #include "engine/scene/Scene.h"
 
+#include <atomic>
+
 #include "engine/core/Director.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -19,6 +21,11 @@ Scene* Scene::createWithPhysics() {
 }
 
 Scene::~Scene() = default;
+
+uint64_t Scene::nextSerial() {
+    static std::atomic<uint64_t> last{0};
+    return ++last;
+}
 
 bool Scene::init() {
     setContentSize(Director::instance().visibleSize());

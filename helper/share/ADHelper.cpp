@@ -14,12 +14,8 @@ namespace {
 
 constexpr int kLayerZ = 10000;
 
-void pictureStored(const std::string& error) {
-    if (!error.empty()) {
-        engine::logWarning("promotion picture not shown: {}", error);
-        return;
-    }
-    ADHelper::getInstance()->readyShowADLayer();
+void notShown(const std::string& url, const std::string& reason) {
+    engine::logWarning("promotion picture from {} not shown: {}", url, reason);
 }
 
 }  // namespace
@@ -31,20 +27,31 @@ ADHelper* ADHelper::getInstance() {
 
 void ADHelper::startRequestImage(const std::string& url, const std::string& imageName, const std::string& app,
                                  bool tapOpens) {
-    scene_ = engine::director().runningScene();
+    engine::Scene* running = engine::director().runningScene();
+    sceneSerial_ = running ? running->serial() : 0;
     url_ = url;
     path_ = engine::files().writablePath() + imageName;
     engine::logDebug("promotion picture {} ({})", path_, imageName);
     app_ = app;
     if (app.empty()) {
+        notShown(url, "no app to promote");
         return;
     }
     if (!isPlainPictureName(imageName)) {
-        engine::logError("promotion picture refused: '{}' is not a plain picture name", imageName);
+        notShown(url, "'" + imageName + "' is not a plain picture name");
         return;
     }
     tapOpens_ = tapOpens;
-    ImageDownloader::start(url, path_, pictureStored);
+    std::string refused = ImageDownloader::start(url, path_, [url](const std::string& error) {
+        if (error.empty()) {
+            getInstance()->readyShowADLayer();
+        } else {
+            notShown(url, error);
+        }
+    });
+    if (!refused.empty()) {
+        notShown(url, refused);
+    }
 }
 
 void ADHelper::readyShowADLayer() {
@@ -57,9 +64,8 @@ void ADHelper::readyShowADLayer() {
     running->scheduleOnce(
         "ADHelper__readyShowADLayer",
         [this](float) {
-            bool sameScene = engine::director().runningScene() == scene_.get();
-            scene_.reset();
-            if (sameScene) {
+            engine::Scene* now = engine::director().runningScene();
+            if (now && now->serial() == sceneSerial_) {
                 showADLayer();
             } else {
                 inappPrepare_ = true;

@@ -3,6 +3,7 @@
 // arrived, or kept pending for the next first page.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Object.h"
@@ -15,7 +16,9 @@ public:
     /// A picture is ready but its screen has been left.
     virtual bool getInappPrepare() const { return inappPrepare_; }
 
-    /// Refuses, with an error line, an image name that is not a plain picture name.
+    /// Downloads the picture into the writable folder. A request that cannot start (no app, an
+    /// image name that is not a plain picture name, an address that is no http one) or whose
+    /// download fails writes one warning line with the address and the reason.
     void startRequestImage(const std::string& url, const std::string& imageName, const std::string& app,
                            bool tapOpens);
     /// The picture is stored: shows it, or keeps it pending when its screen has gone.
@@ -32,7 +35,8 @@ private:
 
     std::string url_, path_, app_;
     bool tapOpens_ = false;
-    // Held, not only remembered, so that a scene that has gone is never mistaken for a new one.
-    engine::Ref<engine::Scene> scene_;
+    // The scene of the request by its serial: a scene that has gone is never mistaken for a
+    // new one at its address, and is not kept alive by a request that it no longer shows.
+    uint64_t sceneSerial_ = 0;
     bool inappPrepare_ = false;
 };

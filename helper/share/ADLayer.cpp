@@ -5,6 +5,7 @@
 
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
+#include "engine/render/Texture.h"
 #include "engine/scene/Sprite.h"
 #include "engine/ui/Menu.h"
 #include "helper/PlatformUtil.h"
@@ -45,6 +46,10 @@ void ADLayer::onEnter() {
 void ADLayer::onExit() {
     engine::director().events().remove(listener_);
     listener_.reset();
+    if (!picturePath_.empty()) {
+        // Shown once: its pixels need not stay in memory for the rest of the run.
+        engine::TextureCache::instance().add(picturePath_, nullptr);
+    }
     LayerColor::onExit();
 }
 
@@ -53,7 +58,8 @@ void ADLayer::showADImage() {
     PlatformUtil::getInstance()->event("展示内推");
     engine::Size window = engine::director().visibleSize();
     engine::Vec2 centre{window.width / 2, window.height / 2};
-    engine::Sprite* picture = engine::Sprite::create(ADHelper::getInstance()->picturePath());
+    picturePath_ = ADHelper::getInstance()->picturePath();
+    engine::Sprite* picture = engine::Sprite::create(picturePath_);
     engine::Size size = picture->contentSize();
     float scale = std::min(kFill * window.width / size.width, kFill * window.height / size.height);
     picture->setScale(scale);

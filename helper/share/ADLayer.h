@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Layer.h"
@@ -24,5 +25,6 @@ private:
     bool touched(const engine::Touch& touch);
 
     engine::Size shownSize_;
+    std::string picturePath_;
     std::shared_ptr<engine::TouchListener> listener_;
 };

@@ -6,14 +6,20 @@
 
 constexpr std::string_view kRequestTag = "GET test1";
 
-bool ImageDownloader::start(std::string url, std::string path, Done done) {
-    if (url.empty() || path.empty() || !url.starts_with("http") || !engine::httpClient()) {
-        return false;
+std::string ImageDownloader::start(std::string url, std::string path, Done done) {
+    if (!url.starts_with("http")) {
+        return "the address is not an http one";
+    }
+    if (path.empty()) {
+        return "there is no file to store it in";
+    }
+    if (!engine::httpClient()) {
+        return "the program has no HTTP client";
     }
     std::shared_ptr<ImageDownloader> downloader(
         new ImageDownloader(std::move(url), std::move(path), std::move(done)));
     downloader->requestImageThread();
-    return true;
+    return {};
 }
 
 ImageDownloader::ImageDownloader(std::string url, std::string path, Done done)
@@ -43,6 +49,6 @@ std::string ImageDownloader::writeToFileThread(const std::string& path,
 
 void ImageDownloader::onHttpRequestCompleted(const engine::HttpResponse& response) {
     if (done_) {
-        done_(response.succeeded() ? std::string() : url_ + ": " + response.error);
+        done_(response.error);
     }
 }

@@ -18,9 +18,9 @@ public:
     static constexpr std::chrono::seconds kTimeLimit{30};
 
     /// Starts a download when both texts are set, the address begins with "http" and the
-    /// engine has an HTTP client; otherwise it does nothing and answers false. The downloader
-    /// keeps itself alive until its outcome has been reported.
-    static bool start(std::string url, std::string path, Done done);
+    /// engine has an HTTP client, and answers "". Otherwise it does nothing, never calls `done`,
+    /// and answers why. The downloader keeps itself alive until its outcome has been reported.
+    static std::string start(std::string url, std::string path, Done done);
 
 private:
     ImageDownloader(std::string url, std::string path, Done done);

@@ -6,8 +6,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 #include "Classes/GameApplication.h"
+#include "Classes/GameServices.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/core/Director.h"
@@ -102,9 +104,11 @@ int play(const desktop::Options& options) {
         },
         platform::DesktopHost::storePageFromEnvironment());
     engine::setHost(&host);
+    auto services = std::make_unique<GameServices>(dataDir.string());
     desktop::GameStage stage;
     GameApplication application(resources.string());
     int status = desktop::MainLoop(*window, display, frames, *audio, stage, application).run();
+    services.reset();
     store.flush();
     engine::director().reset();
     engine::director().setDisplay(nullptr);

@@ -1,8 +1,11 @@
-// The library's entry: when the Java machine loads it, the game's host becomes the Java app.
+// The library's entry: when the Java machine loads it, the game's host becomes the Java app and
+// the game's services are set up beside it.
 #include <jni.h>
 
+#include <cstdlib>
 #include <memory>
 
+#include "Classes/GameServices.h"
 #include "engine/host/Host.h"
 #include "platform/jni/JniHost.h"
 
@@ -11,6 +14,7 @@ namespace {
 constexpr const char* kHostClass = "com/varnok/utils/AndroidHelper";
 
 std::unique_ptr<platform::JniHost> javaHost;
+std::unique_ptr<GameServices> services;
 
 // The loader of the host class, kept so that threads that Java did not start find the app's
 // classes too. Null when the class is not there yet.
@@ -41,10 +45,15 @@ extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void*) {
     }
     javaHost = std::make_unique<platform::JniHost>(vm, hostClassLoader(env));
     engine::setHost(javaHost.get());
+    services = std::make_unique<GameServices>();
+    // A Java machine seldom unloads the library: the services stop at exit, before the transfer
+    // libraries that they started clean up (which would orphan what the workers still hold).
+    std::atexit([] { services.reset(); });
     return JNI_VERSION_1_6;
 }
 
 extern "C" JNIEXPORT void JNICALL JNI_OnUnload(JavaVM*, void*) {
+    services.reset();
     engine::setHost(nullptr);
     javaHost.reset();
 }

@@ -1,5 +1,6 @@
 // Downloads against a real server on the loopback address: good, slow, failing, oversized and
 // hostile answers, through the engine's client and the picture downloader.
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -173,8 +174,9 @@ TEST_F(Downloads, OnlyAWholeSanePictureReplacesTheEarlierFile) {
     std::ofstream(path, std::ios::binary) << kOther;
     auto download = [&](const std::string& urlPath) {
         std::optional<std::string> outcome;
-        EXPECT_TRUE(
-            ImageDownloader::start(server.url(urlPath), path, [&](const std::string& e) { outcome = e; }));
+        EXPECT_EQ(
+            ImageDownloader::start(server.url(urlPath), path, [&](const std::string& e) { outcome = e; }),
+            "");
         pump([&] { return outcome.has_value(); });
         return outcome.value_or("no answer");
     };
@@ -192,15 +194,21 @@ TEST_F(Downloads, OnlyAWholeSanePictureReplacesTheEarlierFile) {
 
 TEST_F(Downloads, NothingStartsWithoutAnHttpAddressAndAPath) {
     const std::string path = folder + "/a.png";
-    for (const auto& [url, to] :
-         std::vector<std::pair<std::string, std::string>>{{"file:///etc/hostname", path},
-                                                          {"/tmp/a.png", path},
-                                                          {"", path},
-                                                          {server.url("/good.png"), ""}}) {
-        EXPECT_FALSE(ImageDownloader::start(url, to, [](auto&) { ADD_FAILURE(); })) << url;
+    struct Case {
+        std::string url, to, reason;
+    };
+    const std::vector<Case> cases{{"file:///etc/hostname", path, "not an http one"},
+                                  {"/tmp/a.png", path, "not an http one"},
+                                  {"", path, "not an http one"},
+                                  {server.url("/good.png"), "", "no file"}};
+    for (const Case& c : cases) {
+        EXPECT_THAT(ImageDownloader::start(c.url, c.to, [](auto&) { ADD_FAILURE(); }),
+                    ::testing::HasSubstr(c.reason))
+            << c.url;
     }
     engine::setHttpClient(nullptr);
-    EXPECT_FALSE(ImageDownloader::start(server.url("/good.png"), path, [](auto&) { ADD_FAILURE(); }));
+    EXPECT_THAT(ImageDownloader::start(server.url("/good.png"), path, [](auto&) { ADD_FAILURE(); }),
+                ::testing::HasSubstr("no HTTP client"));
     pump([] { return false; }, 300ms);
     EXPECT_EQ(server.requests(), 0);
 }

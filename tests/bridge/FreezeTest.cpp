@@ -55,6 +55,7 @@ TEST_F(Freeze, EveryVideoOutcomeThawsTheInput) {
 TEST_F(Freeze, OneWaitingIndicatorAtATimeThatSwallowsTouches) {
     LoadingActivity::show();
     LoadingActivity* first = LoadingActivity::current();
+    ASSERT_NE(first, nullptr);
     LoadingActivity::show();
     game.frames(1);
     game.tap(100, 100);
@@ -64,7 +65,7 @@ TEST_F(Freeze, OneWaitingIndicatorAtATimeThatSwallowsTouches) {
     LoadingActivity::hide();
     EXPECT_EQ(first->parent(), nullptr);
     LoadingActivity::show();
-    EXPECT_NE(LoadingActivity::current(), nullptr);
+    ASSERT_NE(LoadingActivity::current(), nullptr);
     EXPECT_EQ(LoadingActivity::current()->parent(), scene);
 }
 

@@ -1,5 +1,5 @@
-// Runs a piece of the program as one run of it, in a process of its own, over a store in a
-// folder that outlives it: singletons start fresh and the store carries over, as across a restart.
+// Runs a piece of the program as one run of it, in a new process, over a store in a folder that
+// outlives it: singletons start fresh and the store carries over, as across a restart.
 #pragma once
 
 #include <functional>
@@ -8,7 +8,8 @@
 
 #include "engine/host/RecordingHost.h"
 
-/// The host calls that the run made, each "method arg arg".
+/// The host calls that the run made, each "method arg arg". The folder is best made with
+/// sharedFolder(), so that the runs of a test find the same one.
 std::vector<std::string> inOneRun(const std::string& folder,
                                   const std::function<void(engine::RecordingHost&)>& body);
 

@@ -17,6 +17,7 @@ TEST(InappBoard, EmptyUntilTheHostNamesAnAppThenOpensItsPage) {
     engine::setHost(&host);
     engine::Scene* scene = engine::Scene::create();
     game.run(scene);
+    PlatformGlobalData::getInstance()->available = false;  // as the host leaves it
     EXPECT_TRUE(InappBoard::create()->children().empty());
     PlatformGlobalData::getInstance()->available = true;
     PlatformGlobalData::getInstance()->appId = "other.app";
@@ -29,6 +30,7 @@ TEST(InappBoard, EmptyUntilTheHostNamesAnAppThenOpensItsPage) {
     game.frames(1);
     ASSERT_EQ(host.callsOf("showappInStore").size(), 1u);
     EXPECT_EQ(host.callsOf("showappInStore")[0].args[0], engine::HostArg{std::string("other.app")});
+    PlatformGlobalData::getInstance()->available = false;
     engine::setHost(nullptr);
 }
 

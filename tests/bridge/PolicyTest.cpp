@@ -11,6 +11,7 @@
 #include "helper/GameDataHelper.h"
 #include "helper/LogicUtil.h"
 #include "helper/PlatformUtil.h"
+#include "tests/bridge/FreshProcess.h"
 #include "tests/bridge/OneRun.h"
 #include "tests/bridge/TestLanguage.h"
 
@@ -42,7 +43,7 @@ protected:
         });
     }
 
-    std::string folder = ::testing::TempDir() + "policy-" + std::to_string(getpid());
+    std::string folder = sharedFolder("policy");
 };
 
 TEST_F(Policy, FreshInstallCadenceHoldsAcrossRestarts) {
@@ -202,20 +203,23 @@ TEST_F(Notified, ATimeAwayAcrossTheTurnOfTheMillisecondClockStillCounts) {
 }
 
 TEST_F(Notified, OnlyARequestedVideoGrantsAndTheBannerComesBack) {
-    PlatformUtil& platform = *PlatformUtil::getInstance();
-    platform.videoADFinished();  // nobody asked
-    EXPECT_EQ(posted, Calls{});
-    platform.readyShowBanner();
-    platform.readyShowVideoAD(VKVideoType::Coins);
-    EXPECT_EQ(messages(), (Calls{"handlerMsg 100", "handlerMsg 8", "handlerMsg 4"}));
-    platform.videoADFinished();
-    platform.videoADFinished();
-    EXPECT_EQ(posted, Calls{"EVENT_VIDEO_COMPLETED_FORCOINS"});
-    EXPECT_EQ(messages(), Calls{"handlerMsg 100"});
-    platform.readyShowVideoAD(VKVideoType::Coins);
-    platform.videoADFailed();
-    EXPECT_EQ(posted, (Calls{"EVENT_VIDEO_COMPLETED_FORCOINS", "EVENT_VIDEO_FAILED_GLOBAL"}));
-    EXPECT_EQ(messages(), (Calls{"handlerMsg 8", "handlerMsg 4"}));  // no banner after a failure
+    // The banner's settings are read once, when the policy's singletons are made.
+    inFreshProcess([&](std::string&) {
+        PlatformUtil& platform = *PlatformUtil::getInstance();
+        platform.videoADFinished();  // nobody asked
+        EXPECT_EQ(posted, Calls{});
+        platform.readyShowBanner();
+        platform.readyShowVideoAD(VKVideoType::Coins);
+        EXPECT_EQ(messages(), (Calls{"handlerMsg 100", "handlerMsg 8", "handlerMsg 4"}));
+        platform.videoADFinished();
+        platform.videoADFinished();
+        EXPECT_EQ(posted, Calls{"EVENT_VIDEO_COMPLETED_FORCOINS"});
+        EXPECT_EQ(messages(), Calls{"handlerMsg 100"});
+        platform.readyShowVideoAD(VKVideoType::Coins);
+        platform.videoADFailed();
+        EXPECT_EQ(posted, (Calls{"EVENT_VIDEO_COMPLETED_FORCOINS", "EVENT_VIDEO_FAILED_GLOBAL"}));
+        EXPECT_EQ(messages(), (Calls{"handlerMsg 8", "handlerMsg 4"}));  // no banner after a failure
+    });
 }
 
 TEST(HostRequests, EachRequestSendsItsCodeOrMethod) {

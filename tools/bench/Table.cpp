@@ -16,6 +16,7 @@
 
 #include "Classes/GameApplication.h"
 #include "Classes/GameRows.h"
+#include "Classes/GameServices.h"
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
 #include "Classes/util/UserData.h"
@@ -305,6 +306,7 @@ private:
 
     TableOptions options_;
     harness::Harness harness_;
+    GameServices services_;
     GameApplication application_;
     std::deque<Row> rows_;
     double launchMs_ = 0;

@@ -1,5 +1,8 @@
 #include "tools/drive/Driver.h"
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <iostream>
 #include <map>
 #include <sstream>
@@ -28,6 +31,16 @@ harness::Options harnessOptions(const Options& options) {
     return result;
 }
 
+/// A new empty folder for one run's files.
+std::string scratchFolder() {
+    std::error_code error;
+    std::filesystem::path folder =
+        std::filesystem::temp_directory_path(error) / ("drive-" + std::to_string(getpid()));
+    std::filesystem::remove_all(folder, error);
+    std::filesystem::create_directories(folder, error);
+    return folder.string();
+}
+
 }  // namespace
 
 Driver::Driver(const Options& options)
@@ -35,6 +48,8 @@ Driver::Driver(const Options& options)
       harness_(harnessOptions(options)),
       audio_(journal_),
       host_(journal_),
+      scratch_(options.dataDir.empty() ? scratchFolder() : std::string()),
+      services_(options.dataDir.empty() ? scratch_ : options.dataDir),
       application_(options.resourceRoot) {
     // Textures go to the real renderer from the start, so that a shot can draw any frame.
     camera_ = Camera::open(options.width, options.height, &cameraError_);
@@ -65,6 +80,10 @@ Driver::~Driver() {
     engine::setLogSink({});
     engine::setKeyValueStore(nullptr);
     engine::setHost(nullptr);
+    if (!scratch_.empty()) {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
 }
 
 const Driver::Command* Driver::find(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Classes/GameApplication.h"
+#include "Classes/GameServices.h"
 #include "engine/io/SqliteStore.h"
 #include "tests/support/Harness.h"
 #include "tools/drive/Camera.h"
@@ -19,7 +20,7 @@ struct Options {
     long seed = 1;
     int width = 540, height = 960;
     engine::Language language = engine::Language::English;
-    std::string dataDir;       // empty: a store in memory
+    std::string dataDir;       // empty: a store in memory, the game's files in a folder of the run
     std::string resourceRoot;  // the folder of the resources
 };
 
@@ -66,6 +67,8 @@ private:
     JournalAudio audio_;
     JournalHost host_;
     std::unique_ptr<engine::SqliteStore> store_;
+    std::string scratch_;  // the game's files when no data folder is given, removed at the end
+    GameServices services_;
     GameApplication application_;
     std::ostream* out_ = nullptr;
     int failure_ = 0;  // the exit status of a command that could not be carried out

@@ -1,16 +1,25 @@
 // The host's calls into the game, made by Java through the exported names, and what they do.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
 #include "engine/core/Director.h"
+#include "engine/core/FileUtils.h"
 #include "engine/input/NotificationCenter.h"
 #include "engine/scene/Scene.h"
 #include "helper/GameController.h"
 #include "helper/GameDataHelper.h"
 #include "helper/PlatformUtil.h"
 #include "helper/share/ADHelper.h"
+#include "helper/share/ADLayer.h"
 #include "helper/share/ToastUtil.h"
 #include "platform/jni/JniStrings.h"
+#include "tests/bridge/LoopbackServer.h"
+#include "tests/bridge/TestPictures.h"
 #include "tests/bridge/jvm/JavaMachine.h"
+#include "tests/support/Harness.h"
 
 namespace {
 
@@ -87,22 +96,51 @@ TEST_F(Callbacks, EveryCallbackIsFoundAndDoesItsWork) {
               (Calls{"handlerMsg 8", "handlerMsg 4", "handlerMsg 8", "handlerMsg 4"}));
 }
 
-TEST_F(Callbacks, TheToastAndThePromotionArriveFromJava) {
-    engine::director().runWithScene(engine::Scene::create());
+TEST_F(Callbacks, TheToastArrivesFromJava) {
+    harness::Harness game;
+    game.run(engine::Scene::create());
     fire("showTryAgainText", "()V");
     fire("showTryAgainText", "()V");
     EXPECT_EQ(ToastUtil::getInstance()->aliveCount("text_tryagainlater.png"), 1);
     EXPECT_EQ(engine::director().runningScene()->children().size(), 1u);
+}
+
+// The library sets up its own HTTP client when Java loads it: a promotion that Java sends is
+// fetched from the server and shown, with nothing installed by the test.
+TEST_F(Callbacks, APromotionFromJavaIsFetchedAndShown) {
+    LoopbackServer server;
+    server.route("/p.png", [](LoopbackServer::Connection& c) { c.respond(200, makePng(40, 80)); });
+    std::string folder = ::testing::TempDir() + "jvm-promotion-" + std::to_string(getpid());
+    std::filesystem::create_directories(folder);
+    engine::files().setWritablePath(folder);
+    harness::Harness game;
+    game.run(engine::Scene::create());
     PlatformUtil::getInstance();  // this run is the second launch: the promotion is not skipped
     GameDataHelper::getInstance()->setValue(GameDataHelperType::Launches, 2);
     const char* signature = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;Z)V";
-    fire("showadLayer", signature, platform::toJava(env, "http://127.0.0.1:9/p.png"),
+    fire("showadLayer", signature, platform::toJava(env, server.url("/p.png")),
          platform::toJava(env, "p.png"), platform::toJava(env, "\xe5\x88\x86.app"), jboolean(JNI_TRUE));
     EXPECT_EQ(ADHelper::getInstance()->app(), "\xe5\x88\x86.app");
     EXPECT_TRUE(ADHelper::getInstance()->tapOpens());
-    fire("showadLayer", signature, nullptr, nullptr, nullptr,
-         jboolean(JNI_FALSE));  // null texts are empty ones
+    auto shown = [] {
+        for (engine::Node* child : engine::director().runningScene()->children()) {
+            if (dynamic_cast<ADLayer*>(child)) {
+                return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < 1000 && !shown(); ++i) {
+        game.frames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(server.requests(), 1);
+    EXPECT_TRUE(std::filesystem::exists(folder + "/p.png"));
+    fire("showadLayer", signature, nullptr, nullptr, nullptr, jboolean(JNI_FALSE));  // null texts are empty
     EXPECT_EQ(ADHelper::getInstance()->app(), "");
+    engine::files().setWritablePath("./");
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

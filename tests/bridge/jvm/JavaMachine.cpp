@@ -118,3 +118,9 @@ jobject partialClassLoader() {
 }
 
 }  // namespace testing_jvm
+
+// The Java machine keeps what it allocates for itself (compiled code, its tables) for the life of
+// the process; those allocations are its own, made through its os::malloc and os::strdup.
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier): its hook
+    return "leak:os::malloc\nleak:os::strdup\n";
+}
