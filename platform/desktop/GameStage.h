@@ -10,6 +10,10 @@ namespace desktop {
 
 class GameStage final : public Stage {
 public:
+    // The main loop draws once a frame through draw(); the director's own drawing after its
+    // steps would draw every frame twice.
+    GameStage() { engine::director().setDrawing(false); }
+
     void resize(int pixelWidth, int pixelHeight) override {
         engine::director().setWindowSize({float(pixelWidth), float(pixelHeight)});
     }

@@ -51,13 +51,18 @@ void MainLoop::frame() {
     last_ = now;
     display_.setFrameArea(area_.x, area_.y, pixelWidth_, pixelHeight_);
     stage_.draw();
-    window_.present();
+    swapped_ = frames_.takeDrawn();
+    if (swapped_) {
+        window_.present();
+        ++presented_;
+    }
 }
 
-// With sync to a 60 Hz display the swap itself waits; otherwise the thread sleeps (while
-// still taking events) until a game frame is due.
+// With sync to a 60 Hz display the swap of the last frame has waited; otherwise, and after a
+// frame with nothing new to present, the thread sleeps (while still taking events) until a game
+// frame is due.
 void MainLoop::waitForNextFrame() {
-    if (!paceByTimer_) {
+    if (!paceByTimer_ && swapped_) {
         return;
     }
     double due = seconds(last_) + 1 / kGameRate;
@@ -122,9 +127,14 @@ void MainLoop::windowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED:
+            frames_.redraw();
             enterForeground();
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            frames_.redraw();  // the window's picture is lost
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
+            frames_.redraw();
             relayout();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:

@@ -1,5 +1,6 @@
 // The desktop main loop: window events become touches, the back key and the background;
-// frames are paced to the game's rate, with the thread asleep in between.
+// frames are paced to the game's rate, with the thread asleep in between. A frame whose picture
+// is the one on screen is neither drawn nor presented (see FrameRecorder).
 #pragma once
 
 #include <SDL.h>
@@ -8,6 +9,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/core/Application.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
 #include "platform/desktop/Layout.h"
@@ -17,12 +19,20 @@ namespace desktop {
 
 class MainLoop {
 public:
-    MainLoop(engine::GlWindow& window, engine::GlDisplay& display, engine::AudioBackend& audio, Stage& stage,
-             engine::Application& application)
-        : window_(window), display_(display), audio_(audio), stage_(stage), application_(application) {}
+    /// The stage draws through `frames`, which stands in front of `display`.
+    MainLoop(engine::GlWindow& window, engine::GlDisplay& display, engine::FrameRecorder& frames,
+             engine::AudioBackend& audio, Stage& stage, engine::Application& application)
+        : window_(window),
+          display_(display),
+          frames_(frames),
+          audio_(audio),
+          stage_(stage),
+          application_(application) {}
 
     /// Runs until the window is closed; returns the exit status.
     int run();
+    /// Pictures presented so far.
+    long presented() const { return presented_; }
 
 private:
     void handle(const SDL_Event& event);
@@ -39,6 +49,7 @@ private:
 
     engine::GlWindow& window_;
     engine::GlDisplay& display_;
+    engine::FrameRecorder& frames_;
     engine::AudioBackend& audio_;
     Stage& stage_;
     engine::Application& application_;
@@ -50,6 +61,8 @@ private:
     bool background_ = false;
     bool mouseDown_ = false;
     bool paceByTimer_ = false;  // displays faster than the game's rate
+    bool swapped_ = false;      // the last frame was presented, and with sync the swap waited
+    long presented_ = 0;
     struct Finger {
         int id;
         float x, y;  // window pixels, for a touch that is cut off

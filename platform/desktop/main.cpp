@@ -14,6 +14,7 @@
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/core/Director.h"
 #include "engine/io/SqliteStore.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
 #include "platform/desktop/DesktopHost.h"
@@ -92,7 +93,8 @@ int play(const desktop::Options& options) {
     engine::setKeyValueStore(&store);
     auto audio = engine::SdlAudio::open();
     engine::AudioEngine::instance().setBackend(audio.get());
-    engine::director().setDisplay(&display);
+    engine::FrameRecorder frames(display);
+    engine::director().setDisplay(&frames);
     bool chinese = desktop::preferredLanguage() == "zh";
     engine::director().setLanguage(chinese ? engine::Language::Chinese : engine::Language::English);
     platform::DesktopHost host(
@@ -105,7 +107,7 @@ int play(const desktop::Options& options) {
     auto services = std::make_unique<GameServices>(dataDir.string());
     desktop::GameStage stage;
     GameApplication application(resources.string());
-    int status = desktop::MainLoop(*window, display, *audio, stage, application).run();
+    int status = desktop::MainLoop(*window, display, frames, *audio, stage, application).run();
     services.reset();
     store.flush();
     engine::director().reset();

@@ -40,6 +40,13 @@ double threadMs() {
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
+// Every thread of the process, the driver's own included.
+double processMs() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
 double wallMs() {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
@@ -50,6 +57,8 @@ struct Row {
     std::vector<double> frames;  // ms
     int drawCalls = 0;           // the most in one frame
     double buildMs = 0;
+    int drawn = 0;         // frames that reached the window
+    double processMs = 0;  // processor time of all threads over the frames
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -108,17 +117,17 @@ private:
     /// build of the next row, not as a frame of this one.
     double frame(Row& row) {
         engine::Scene* before = engine::director().runningScene();
-        double start = now();
+        double start = now(), processStart = processMs();
         harness_.frames(1);
-        if (options_.present) {
-            options_.present();
-        }
+        bool drawn = options_.present && options_.present();
         double spent = now() - start;
         if (engine::director().runningScene() != before) {
             lastBuildMs_ = spent;
             return spent;
         }
         row.frames.push_back(spent);
+        row.drawn += drawn;
+        row.processMs += processMs() - processStart;
         row.drawCalls = std::max(row.drawCalls, harness_.activeDisplay().drawCalls());
         return spent;
     }
@@ -267,17 +276,27 @@ private:
     }
 
     void print() const {
-        std::printf("%-18s %9s %9s %9s %6s %9s %6s\n", "screen", "median", "p99", "worst", "draws", "build",
+        bool window = bool(options_.present);
+        std::printf("%-18s %9s %9s %9s %6s %9s %6s", "screen", "median", "p99", "worst", "draws", "build",
                     "fps");
+        std::printf(window ? " %11s %7s\n" : "\n", "drawn", "cpu/s");
         for (const Row& row : rows_) {
             double total = 0;
             for (double ms : row.frames) {
                 total += ms;
             }
             double fps = total > 0 ? 1000 * double(row.frames.size()) / total : 0;
-            std::printf("%-18s %7.3fms %7.3fms %7.3fms %6d %7.2fms %6.0f\n", row.name.c_str(),
+            std::printf("%-18s %7.3fms %7.3fms %7.3fms %6d %7.2fms %6.0f", row.name.c_str(),
                         percentile(row.frames, 0.5), percentile(row.frames, 0.99), percentile(row.frames, 1),
                         row.drawCalls, row.buildMs, fps);
+            if (window) {
+                // A second of play is 60 frames: the share of one processor that it would take.
+                double seconds = double(row.frames.size()) / 60;
+                std::printf(" %5d/%-5zu %6.1f%%\n", row.drawn, row.frames.size(),
+                            seconds > 0 ? row.processMs / seconds / 10 : 0);
+            } else {
+                std::printf("\n");
+            }
         }
         rusage usage{};
         getrusage(RUSAGE_SELF, &usage);

@@ -1,6 +1,8 @@
 // bench: the table of frame times of every screen and game (see Table.h).
 // bench --window: the same table drawn into a real 540 x 960 window without vertical sync, each frame
-// timed by the wall clock with the driver and the presentation, so frames a second.
+// timed by the wall clock with the driver and the presentation, so frames a second; frames like the
+// one on screen are neither drawn nor presented, as in the game, and each row counts those drawn
+// and the processor time of all threads per second of play.
 // bench --sprites N: the mean time of a frame that moves and turns N engine sprites of
 // 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
 // vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
@@ -17,6 +19,7 @@
 #include <optional>
 
 #include "engine/core/Director.h"
+#include "engine/render/FrameRecorder.h"
 #include "engine/render/gl/GlDisplay.h"
 #include "engine/render/gl/GlWindow.h"
 #include "engine/scene/Scene.h"
@@ -149,13 +152,18 @@ int runWindowTable(const std::string& root) {
         return 1;
     }
     engine::GlWindow* window = opened->window.get();
+    engine::FrameRecorder frames(*opened->gl);
     return bench::printTable({.resourceRoot = root,
                               .width = opened->pixelWidth,
                               .height = opened->pixelHeight,
-                              .display = opened->gl.get(),
-                              .present = [window] {
+                              .display = &frames,
+                              .present = [window, &frames] {
                                   SDL_PumpEvents();
+                                  if (!frames.takeDrawn()) {
+                                      return false;
+                                  }
                                   window->present();
+                                  return true;
                               }});
 }
 
