@@ -5,7 +5,9 @@
 #include "Classes/GlobalData.h"
 #include "tests/game/MemoryStore.h"
 
-TEST(GlobalData, StartsFromThePersistedChoice) {
+using GlobalDataTest = StoreTest;
+
+TEST_F(GlobalDataTest, StartsFromThePersistedChoice) {
     testStore().setInt("UserDataKey__2_2", toInt(GameType::Boxing));
     auto* global = GlobalData::getInstance();
     EXPECT_EQ(global->getGameType(), GameType::Boxing);
@@ -16,7 +18,7 @@ TEST(GlobalData, StartsFromThePersistedChoice) {
     EXPECT_EQ(testStore().getInt("UserDataKey__2_2", 0), toInt(GameType::Boxing));
 }
 
-TEST(GlobalData, KeepsTheLastScoreOfEachGame) {
+TEST_F(GlobalDataTest, KeepsTheLastScoreOfEachGame) {
     auto* global = GlobalData::getInstance();
     EXPECT_EQ(global->getGameScore(GameType::Ladder), 0);
     global->refreshGameScore(GameType::Ladder, 40);
@@ -26,7 +28,7 @@ TEST(GlobalData, KeepsTheLastScoreOfEachGame) {
     EXPECT_EQ(global->getGameScore(GameType::Flappy), 3);
 }
 
-TEST(GlobalData, ReviveCoinsDoubleWithoutOverflow) {
+TEST_F(GlobalDataTest, ReviveCoinsDoubleWithoutOverflow) {
     EXPECT_EQ(GlobalData::needCoinsForRelive(1), 100);
     EXPECT_EQ(GlobalData::needCoinsForRelive(2), 200);
     EXPECT_EQ(GlobalData::needCoinsForRelive(4), 800);
