@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "Classes/GlobalData.h"
+#include "Classes/util/Singleton.h"
 #include "tests/game/MemoryStore.h"
 
 using GlobalDataTest = StoreTest;
@@ -16,6 +17,16 @@ TEST_F(GlobalDataTest, StartsFromThePersistedChoice) {
     global->setGameType(GameType::Thief);
     EXPECT_EQ(global->getGameType(), GameType::Thief);
     EXPECT_EQ(testStore().getInt("UserDataKey__2_2", 0), toInt(GameType::Boxing));
+}
+
+// What the tests start from: a dropped singleton is made again, from the store, at its next use.
+TEST_F(GlobalDataTest, ADroppedInstanceIsMadeAgainAtItsNextUse) {
+    testStore().setInt("UserDataKey__2_2", toInt(GameType::Boxing));
+    GlobalData::getInstance()->setGameType(GameType::Thief);
+    GlobalData::getInstance()->refreshGameScore(GameType::Thief, 12);
+    singleton::dropAll();
+    EXPECT_EQ(GlobalData::getInstance()->getGameType(), GameType::Boxing);
+    EXPECT_EQ(GlobalData::getInstance()->getGameScore(GameType::Thief), 0);
 }
 
 TEST_F(GlobalDataTest, KeepsTheLastScoreOfEachGame) {

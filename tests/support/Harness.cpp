@@ -39,7 +39,8 @@ Harness::~Harness() {
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
-    AutoreleasePool::current().drain();
+    // Lets go of all that, and of the actions of the nodes freed with it, before the display goes.
+    d.reset();
     d.setDisplay(nullptr);
     AudioEngine::instance().setBackend(nullptr);
     setKeyValueStore(nullptr);
