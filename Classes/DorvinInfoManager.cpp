@@ -1,5 +1,6 @@
 #include "Classes/DorvinInfoManager.h"
 
+#include "Classes/util/Singleton.h"
 #include "Classes/util/UserData.h"
 #include "engine/input/NotificationCenter.h"
 
@@ -13,8 +14,7 @@ constexpr const char* kSharedForRole = "EVENT_SHARED_FORROLE_SUCCESS";
 }  // namespace
 
 DorvinInfoManager* DorvinInfoManager::getInstance() {
-    static auto* instance = new DorvinInfoManager();  // lives for the whole run
-    return instance;
+    return singleton::firstUse<DorvinInfoManager>([] { return new DorvinInfoManager(); });
 }
 
 DorvinInfoManager::DorvinInfoManager() {

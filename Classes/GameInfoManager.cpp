@@ -4,6 +4,7 @@
 
 #include "Classes/GameRows.h"
 #include "Classes/GlobalData.h"
+#include "Classes/util/Singleton.h"
 
 namespace {
 
@@ -22,8 +23,7 @@ GameInfo makeInfo(const GameRow& row, Language language) {
 }  // namespace
 
 GameInfoManager* GameInfoManager::getInstance() {
-    static auto* instance = new GameInfoManager(deviceLanguage());  // lives for the whole run
-    return instance;
+    return singleton::firstUse<GameInfoManager>([] { return new GameInfoManager(deviceLanguage()); });
 }
 
 GameInfoManager::GameInfoManager(Language language) {

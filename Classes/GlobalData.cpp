@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Classes/util/Language.h"
+#include "Classes/util/Singleton.h"
 #include "Classes/util/UserData.h"
 #include "Classes/view/TextLayer.h"
 #include "engine/core/Director.h"
@@ -34,8 +35,7 @@ void giveVideoCoins() {
 }  // namespace
 
 GlobalData* GlobalData::getInstance() {
-    static auto* instance = new GlobalData();  // lives for the whole run
-    return instance;
+    return singleton::firstUse<GlobalData>([] { return new GlobalData(); });
 }
 
 GlobalData::GlobalData()

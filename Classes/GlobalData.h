@@ -24,6 +24,7 @@ public:
     static int needCoinsForRelive(int n);
 
     engine::Vec2 homeOffset;  // the home grid's content offset
+    bool homeBuilt = false;   // the first build of the home grid since launch shows its top
 
 private:
     GlobalData();

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "Classes/util/Singleton.h"
 #include "Classes/util/UserData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/input/NotificationCenter.h"
@@ -38,8 +39,7 @@ engine::AudioEngine& audio() {
 }  // namespace
 
 MusicManager* MusicManager::getInstance() {
-    static auto* instance = new MusicManager();  // lives for the whole run
-    return instance;
+    return singleton::firstUse<MusicManager>([] { return new MusicManager(); });
 }
 
 MusicManager::MusicManager()

@@ -5,6 +5,7 @@
 #include "Classes/GlobalData.h"
 #include "Classes/MusicManager.h"
 #include "Classes/SceneLayers.h"
+#include "Classes/util/Singleton.h"
 #include "Classes/view/MusicPlayerNode.h"
 #include "Classes/view/QDDialog.h"
 #include "engine/core/Director.h"
@@ -50,8 +51,7 @@ bool showsBanner(SceneType type) {
 }  // namespace
 
 SceneManager* SceneManager::getInstance() {
-    static auto* instance = new SceneManager();  // lives for the whole run
-    return instance;
+    return singleton::firstUse<SceneManager>([] { return new SceneManager(); });
 }
 
 SceneType SceneManager::getSceneType() {

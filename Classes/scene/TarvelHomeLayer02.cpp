@@ -21,8 +21,6 @@ constexpr float kBackScale = 0.75f;
 constexpr float kCornerInset = 30;
 constexpr int kBackZ = 100;
 
-bool firstBuild = true;  // the first build since launch shows the top of the grid
-
 engine::Size window() {
     return engine::director().visibleSize();
 }
@@ -94,7 +92,7 @@ void TarvelHomeLayer02::addTiles() {
 
 void TarvelHomeLayer02::restoreOffset() {
     GlobalData* data = GlobalData::getInstance();
-    if (!firstBuild) {
+    if (data->homeBuilt) {
         scrollView_->setContentOffset(data->homeOffset, false);
         return;
     }
@@ -102,7 +100,7 @@ void TarvelHomeLayer02::restoreOffset() {
     float top = window().height - contentHeight;
     scrollView_->setContentOffset({0, top < 0 ? top : 0}, false);
     data->homeOffset = scrollView_->contentOffset();
-    firstBuild = false;
+    data->homeBuilt = true;
 }
 
 void TarvelHomeLayer02::onEnter() {

@@ -66,12 +66,15 @@ int ActionManager::count(const Node* target) const {
 }
 
 // The entries stay until the tick sweeps them, so this is safe from inside a tick too.
-void ActionManager::dropStopped() {
+bool ActionManager::dropStopped() {
+    bool dropped = false;
     for (Entry& entry : entries_) {
-        if (entry.dead) {
+        if (entry.dead && entry.action) {
             entry.action = nullptr;
+            dropped = true;
         }
     }
+    return dropped;
 }
 
 void ActionManager::tick(float dt, uint64_t frame) {

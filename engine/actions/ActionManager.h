@@ -19,8 +19,8 @@ public:
     Action* find(const Node* target, int tag) const;
     int count(const Node* target) const;
     /// Lets go of the stopped actions now rather than at the next tick, so that nothing they
-    /// hold outlives a reset.
-    void dropStopped();
+    /// hold outlives a reset; true when there were any.
+    bool dropStopped();
 
     void tick(float dt, uint64_t frame);
     void setFrame(uint64_t frame) { frame_ = frame; }

@@ -36,8 +36,11 @@ void Director::reset() {
     }
     running_.reset();
     pending_.reset();
-    actions_.dropStopped();
-    AutoreleasePool::current().drain();
+    // A node that the drain frees stops its actions, and what they hold goes too: the
+    // pictures of a display that may go with this run.
+    do {
+        AutoreleasePool::current().drain();
+    } while (actions_.dropStopped());
     timeScale_ = 1;
     paused_ = false;
     drawBodies_ = false;

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/core/FileUtils.h"
 #include "engine/core/Log.h"
@@ -21,6 +22,13 @@ namespace {
 std::map<std::pair<std::string, int>, std::unique_ptr<Font>>& fonts() {
     static auto* cache = new std::map<std::pair<std::string, int>, std::unique_ptr<Font>>;
     return *cache;
+}
+
+/// The fonts that could not be opened, with the search paths that they were looked for on:
+/// once the paths change, they are looked for again.
+std::map<std::pair<std::string, int>, std::vector<std::string>>& misses() {
+    static auto* missed = new std::map<std::pair<std::string, int>, std::vector<std::string>>;
+    return *missed;
 }
 
 Font* open(const std::string& path, const std::string& bytes, int size) {
@@ -47,11 +55,17 @@ Font* Font::get(const std::string& file, int size) {
     if (found != fonts().end()) {
         return found->second.get();
     }
+    auto missed = misses().find({file, size});
+    if (missed != misses().end() && missed->second == files().searchPaths()) {
+        return nullptr;
+    }
     auto bytes = files().read(file);
     Font* font = bytes ? open(file, *bytes, size) : nullptr;
-    if (!font) {
+    if (font) {
+        misses().erase({file, size});
+    } else {
         logError("cannot read font: {}", file);
-        fonts()[{file, size}] = nullptr;
+        misses()[{file, size}] = files().searchPaths();
     }
     return font;
 }

@@ -15,7 +15,8 @@ const float kB = CircleGameLayer::groundY();
 constexpr float kFarHoopX = 2400;  // beyond every short jump of these tests
 
 int previewDots(const CircleRun& run) {
-    return int(run.power()->getPreview()->children().front()->children().size());
+    const auto& parts = run.power()->getPreview()->children();
+    return parts.empty() ? -1 : int(parts.front()->children().size());
 }
 
 // A release at once jumps with 0.1: 0.2 (W - 150) wide and 0.1 (0.65 H - 325) high in 0.28 s.

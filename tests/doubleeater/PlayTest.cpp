@@ -10,6 +10,7 @@
 #include "Classes/scene/DoubleEater/DEUnitGameBase.h"
 #include "Classes/scene/GuideLayer.h"
 #include "tests/doubleeater/DoubleEaterRun.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
@@ -154,7 +155,7 @@ TEST(DoubleEaterPlay, ABoneOrAMissedChickenEndsTheRound) {
         const engine::Vec2 at = hero->position();
         if (c.killer == DEGridType::Bone) {
             EXPECT_EQ(cell->getGridType(), DEGridType::Bone);
-            EXPECT_NE(hero->frame()->name().find("facedie_1"), std::string::npos);
+            EXPECT_NE(harness::frameName(hero).find("facedie_1"), std::string::npos);
             ASSERT_EQ(hero->children().size(), 1u);  // the bone, over the head
         } else {
             EXPECT_EQ(cell->getGridType(), DEGridType::Normal);

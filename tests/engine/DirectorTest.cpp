@@ -160,3 +160,20 @@ TEST(Reset, LetsGoOfTheActionsItStops) {
     }
     EXPECT_EQ(held->referenceCount(), 1);
 }
+
+// A node held outside the scene, whose holder goes just before the reset, is freed by the
+// reset's own drain: the actions that it stops then are let go as well.
+TEST(Reset, LetsGoOfTheActionsOfTheNodesItFrees) {
+    Ref<Action> held;
+    {
+        harness::Harness h;
+        h.run(Scene::create());
+        Ref<Node> holder = Node::create();
+        Node* node = Node::create();
+        holder->addChild(node);
+        held = node->run(repeatForever(rotateBy(1, 90)));
+        h.frames(2);
+        EXPECT_GT(held->referenceCount(), 1);
+    }
+    EXPECT_EQ(held->referenceCount(), 1);
+}

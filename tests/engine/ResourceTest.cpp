@@ -154,6 +154,22 @@ TEST_F(Resources, TrueTypeTextWrapsAtSpacesAndBetweenChineseCharacters) {
     EXPECT_LE(chinese->contentSize().width, 50);
 }
 
+// A font that was not on the search paths is looked for again once they change: a label made
+// before the paths are set does not leave every later label without its font.
+TEST_F(Resources, AFontMissingFromTheSearchPathsIsFoundOnceTheyHaveIt) {
+    const char* text = "a text long enough to need more than one line";
+    int errors = errorCount();
+    EXPECT_EQ(Label::createWithTTF(text, "en_content.ttf", 41, 300)->lines().size(), 1u);
+    int missed = errorCount();
+    EXPECT_GT(missed, errors);
+    EXPECT_EQ(Label::createWithTTF(text, "en_content.ttf", 41, 300)->lines().size(), 1u);
+    EXPECT_EQ(errorCount(), missed);  // the miss is remembered while the paths stay
+
+    files().setSearchPaths({folder, TW_BINARY_DIR "/res/fonts"});
+    EXPECT_GT(Label::createWithTTF(text, "en_content.ttf", 41, 300)->lines().size(), 1u);
+    EXPECT_EQ(errorCount(), missed);
+}
+
 TEST_F(Resources, ACharacterMapDrawsNothingForCharactersItLacks) {
     write("digits.pvr.ccz", pvr(100, 20));  // ten cells of 10 x 20
     Label* label = Label::createWithCharMap("12x3", "digits.pvr.ccz", 10, 20, '0');

@@ -147,7 +147,9 @@ TEST_F(ActionTest, ClippingNodesClipToTheirShapeFromTheOrigin) {
     EXPECT_FALSE(stencil->isEmpty());
 
     engine::ClippingNode* band = util().getClippingNode({{0, 0}, {100, 50}, {200, 0}}, {0, -30});
-    EXPECT_FALSE(dynamic_cast<engine::DrawNode*>(band->stencil())->isEmpty());
+    auto* bandStencil = dynamic_cast<engine::DrawNode*>(band->stencil());
+    ASSERT_NE(bandStencil, nullptr);
+    EXPECT_FALSE(bandStencil->isEmpty());
     EXPECT_FALSE(util().getCardinalArea(engine::Color4B{10, 200, 30, 255})->isEmpty());
 }
 

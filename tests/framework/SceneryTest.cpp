@@ -132,6 +132,7 @@ TEST_F(SceneryTest, ParTrackDotsShrinkAlongTheFirstPartOfTheArc) {
     GLParTrackNode* track = GLParTrackNode::create();
     node->addChild(track);
     track->setParTrack(500, 200, 20, 0.5f, 128);
+    ASSERT_FALSE(track->children().empty());
     engine::Node* batch = track->children().front();
     ASSERT_EQ(batch->children().size(), 9u);
     float last = 1;
@@ -155,11 +156,13 @@ TEST_F(SceneryTest, GroundWithoutAPictureIsEmpty) {
 TEST_F(SceneryTest, GroundCoversTheWindowTwiceWithOverlappingCopies) {
     addPicture("gl_ground01.png", 300, 100);
     GLGround* ground = GLGround::create(50, GroundType::Grass);  // copies 150 wide
+    ASSERT_FALSE(ground->children().empty());
     const auto& pieces = ground->children().front()->children();
     ASSERT_EQ(pieces.size(), 16u);  // int(1080 / 150 + 1) x 2
     EXPECT_EQ(pieces[1]->positionX(), 149);
     EXPECT_FLOAT_EQ(pieces[1]->scaleX() * 300, 150);
     GLGround* still = GLGround::createStaticGround(50, GroundType::Grass);
+    ASSERT_FALSE(still->children().empty());
     const auto& stillPieces = still->children().front()->children();
     ASSERT_EQ(stillPieces.size(), 8u);
     EXPECT_FLOAT_EQ(stillPieces[1]->scaleX() * 300, 149);
@@ -178,6 +181,7 @@ TEST_F(SceneryTest, CloudsAndMountainsFollowTheViewAtTheirRatios) {
     EXPECT_NEAR(strips[0]->worldPosition().x, -30, 0.01f);
     EXPECT_NEAR(strips[1]->worldPosition().x, -50, 0.01f);
     for (engine::Node* mountain : strips[1]->children()) {
+        ASSERT_FALSE(mountain->children().empty());
         EXPECT_EQ(mountain->children().front()->positionY(), 250);
     }
 }

@@ -4,7 +4,9 @@
 #include "Classes/util/UserData.h"
 #include "tests/game/MemoryStore.h"
 
-TEST(DorvinInfoManager, HoldsTheHeroTable) {
+using DorvinInfoManagerTest = StoreTest;
+
+TEST_F(DorvinInfoManagerTest, HoldsTheHeroTable) {
     auto* heroes = DorvinInfoManager::getInstance();
     const int prices[] = {0, 800, 800, 1000, 1500, 2000, 3500};
     ASSERT_EQ(heroes->heroCount, 7);
@@ -17,7 +19,7 @@ TEST(DorvinInfoManager, HoldsTheHeroTable) {
     EXPECT_EQ(heroes->getShareHeroId(), 1001);
 }
 
-class StoredHero : public testing::TestWithParam<int> {};
+class StoredHero : public StoreTest, public testing::WithParamInterface<int> {};
 
 TEST_P(StoredHero, OutsideTheTableReadsAsTheFirst) {
     testStore().setInt("UserDataKey__2_3", GetParam());
@@ -27,7 +29,7 @@ TEST_P(StoredHero, OutsideTheTableReadsAsTheFirst) {
 
 INSTANTIATE_TEST_SUITE_P(DorvinInfoManager, StoredHero, testing::Values(9, 7, -1));
 
-TEST(DorvinInfoManager, UnlockingMakesTheHeroCurrentAndPersistsIt) {
+TEST_F(DorvinInfoManagerTest, UnlockingMakesTheHeroCurrentAndPersistsIt) {
     testStore().setInt("UserDataKey__2_3", 5);
     auto* heroes = DorvinInfoManager::getInstance();
     EXPECT_EQ(heroes->getCurHeroId(), 5);
@@ -42,7 +44,7 @@ TEST(DorvinInfoManager, UnlockingMakesTheHeroCurrentAndPersistsIt) {
     EXPECT_EQ(testStore().flushes, flushes);
 }
 
-TEST(DorvinInfoManager, RewardIdsChangeNoHero) {
+TEST_F(DorvinInfoManagerTest, RewardIdsChangeNoHero) {
     auto* heroes = DorvinInfoManager::getInstance();
     heroes->unlockHero(heroes->getCommentHeroId());
     heroes->unlockHero(heroes->getShareHeroId());

@@ -6,8 +6,11 @@
 #include "Classes/GameInfoManager.h"
 #include "Classes/GlobalData.h"
 #include "engine/core/Director.h"
+#include "tests/game/MemoryStore.h"
 
 namespace {
+
+using GameInfoManagerTest = StoreTest;
 
 const std::vector<int> kMenu = {0,  21, 1,  20, 11, 38, 39, 3,  14, 22, 41, 34, 24, 27, 7,  26, 47, 44,
                                 23, 30, 28, 29, 36, 43, 18, 35, 25, 19, 46, 32, 48, 37, 42, 40, 15, 17};
@@ -27,7 +30,7 @@ const GameInfo& row(int type) {
 
 }  // namespace
 
-TEST(GameInfoManager, HoldsEveryRowAndTheMenuOrder) {
+TEST_F(GameInfoManagerTest, HoldsEveryRowAndTheMenuOrder) {
     auto* registry = GameInfoManager::getInstance();
     EXPECT_EQ(registry->gameInfos.size(), 38u);
     EXPECT_EQ(numbers(registry->allMenuGames), kMenu);
@@ -41,7 +44,7 @@ TEST(GameInfoManager, HoldsEveryRowAndTheMenuOrder) {
     }
 }
 
-TEST(GameInfoManager, RowsCarryTheirFlagsAndDesignSize) {
+TEST_F(GameInfoManagerTest, RowsCarryTheirFlagsAndDesignSize) {
     for (const auto& [type, info] : GameInfoManager::getInstance()->gameInfos) {
         bool noBanner =
             type == GameType::Ladder || type == GameType::GreedySnake || type == GameType::OneMoreDash;
@@ -55,7 +58,7 @@ TEST(GameInfoManager, RowsCarryTheirFlagsAndDesignSize) {
     }
 }
 
-TEST(GameInfoManager, EnglishRowsMatchTheirGames) {
+TEST_F(GameInfoManagerTest, EnglishRowsMatchTheirGames) {
     struct Expected {
         int type;
         const char* code;
@@ -109,7 +112,7 @@ TEST(GameInfoManager, EnglishRowsMatchTheirGames) {
     EXPECT_EQ(row(38).instruction, "Touch the screen to jump\nThe figure can jump 3 times. ");
 }
 
-TEST(GameInfoManager, ReportNumbersAreUniqueWithGaps) {
+TEST_F(GameInfoManagerTest, ReportNumbersAreUniqueWithGaps) {
     std::set<int> reports;
     for (const auto& [type, info] : GameInfoManager::getInstance()->gameInfos) {
         EXPECT_TRUE(reports.insert(info.reportNumber).second) << toInt(type);
@@ -119,7 +122,7 @@ TEST(GameInfoManager, ReportNumbersAreUniqueWithGaps) {
     }
 }
 
-TEST(GameInfoManager, ChineseRowsKeepCodesAndNumbers) {
+TEST_F(GameInfoManagerTest, ChineseRowsKeepCodesAndNumbers) {
     engine::director().setLanguage(Language::Chinese);
     EXPECT_EQ(row(0).title, "阶梯英雄");
     EXPECT_EQ(row(0).code, "la");
@@ -132,7 +135,7 @@ TEST(GameInfoManager, ChineseRowsKeepCodesAndNumbers) {
     EXPECT_EQ(row(21).starScores, (std::vector<int>{3, 10, 25, 50, 100}));
 }
 
-TEST(GameInfoManager, CurrentGameWithoutRowGetsAnEmptyOneThatStays) {
+TEST_F(GameInfoManagerTest, CurrentGameWithoutRowGetsAnEmptyOneThatStays) {
     auto* registry = GameInfoManager::getInstance();
     ASSERT_EQ(GlobalData::getInstance()->getGameType(), GameType::None);
     GameInfo& empty = registry->getCurGameInfo();

@@ -6,7 +6,9 @@
 
 namespace {
 
-TEST(DorvinInfoManager, TellsOfEveryChangeOfHeroOnce) {
+using DorvinInfoManagerTest = StoreTest;
+
+TEST_F(DorvinInfoManagerTest, TellsOfEveryChangeOfHeroOnce) {
     auto& centre = engine::NotificationCenter::instance();
     int changes = 0;
     centre.add(&changes, "EVENT_HEROID_CHANGED", [&](engine::Object*) { ++changes; });

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "engine/io/KeyValueStore.h"
+#include "tests/support/FreshGame.h"
 
 class MemoryStore : public engine::KeyValueStore {
 public:
@@ -29,6 +30,10 @@ public:
         ++flushes;
         return true;
     }
+    void clear() {
+        values_.clear();
+        flushes = 0;
+    }
 
     int flushes = 0;
 
@@ -46,5 +51,11 @@ private:
     std::map<std::string, Value> values_;
 };
 
-/// The store that the game's tests install: fresh in every test process.
+/// The store of the game's data tests, emptied for each test.
 MemoryStore& testStore();
+
+/// A test of the game's data: no singleton made yet and an empty counting store.
+class StoreTest : public harness::FreshGame {
+protected:
+    StoreTest() : FreshGame(&testStore()) { testStore().clear(); }
+};

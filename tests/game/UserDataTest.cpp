@@ -5,13 +5,15 @@
 
 namespace {
 
+using UserDataTest = StoreTest;
+
 UserData& data() {
     return *UserData::getInstance();
 }
 
 }  // namespace
 
-TEST(UserData, FreshInstallReadsDefaults) {
+TEST_F(UserDataTest, FreshInstallReadsDefaults) {
     const std::pair<UserDataType, int> defaults[] = {
         {UserDataType::MusicOn, 1},
         {UserDataType::EffectsOn, 1},
@@ -33,7 +35,7 @@ TEST(UserData, FreshInstallReadsDefaults) {
     EXPECT_EQ(data().getStringValue(UserDataType::Coins), "");
 }
 
-TEST(UserData, ValuesLiveUnderTheirKeysAndEveryWriteFlushes) {
+TEST_F(UserDataTest, ValuesLiveUnderTheirKeysAndEveryWriteFlushes) {
     data().setValue(UserDataType::Coins, 50);
     data().addValue(UserDataType::Coins, 100);
     EXPECT_EQ(testStore().getInt("UserDataKey__2_4", 0), 150);
@@ -53,7 +55,7 @@ TEST(UserData, ValuesLiveUnderTheirKeysAndEveryWriteFlushes) {
     EXPECT_EQ(testStore().flushes, 6);
 }
 
-TEST(UserData, ABatchFlushesItsWritesOnceWhenTheOutermostEnds) {
+TEST_F(UserDataTest, ABatchFlushesItsWritesOnceWhenTheOutermostEnds) {
     int before = testStore().flushes;
     {
         UserDataBatch outer;
@@ -71,7 +73,7 @@ TEST(UserData, ABatchFlushesItsWritesOnceWhenTheOutermostEnds) {
     EXPECT_EQ(testStore().flushes, before + 2);  // after the batch, every write flushes again
 }
 
-TEST(UserData, FloatAndTextValuesShareTheKeys) {
+TEST_F(UserDataTest, FloatAndTextValuesShareTheKeys) {
     data().setValueFloat(UserDataType::LetterOpened, 1.5f);
     data().addValueFloat(UserDataType::LetterOpened, 1);
     data().minusValueFloat(UserDataType::LetterOpened, 0.25f);

@@ -58,6 +58,7 @@ protected:
 TEST_F(ChineseLoadingTest, LoadsTheChineseAtlasAndNotTheEnglishOne) {
     add(LoadingScene::create());
     game.seconds(0.2f + 2 * LoadingScene::kStepCount / 60.0f);
+    ASSERT_TRUE(engine::SpriteFrameCache::instance().has("title.png"));
     std::string atlas = engine::SpriteFrameCache::instance().find("title.png")->texture()->path();
     EXPECT_NE(atlas.find("7.pvr.ccz"), std::string::npos) << atlas;
 }

@@ -166,6 +166,7 @@ TEST_F(SparePiecesTest, APlainSkateBoardSpinsItsWheelsFromTheStart) {
 }
 
 TEST_F(SparePiecesTest, TheLayeredLandscapeSlidesEachLayerAtItsOwnShare) {
+    int errors = engine::errorCount();
     GLSceneNode* landscape = add(GLSceneNode::create(1));
     engine::ParallaxNode* parallax = landscape->getParallax();
     const auto& layers = parallax->children();
@@ -189,7 +190,7 @@ TEST_F(SparePiecesTest, TheLayeredLandscapeSlidesEachLayerAtItsOwnShare) {
     landscape->stopRun();
     game.seconds(1);
     EXPECT_TRUE(near(parallax->position(), {-100, 0}, 0.01f));
-    EXPECT_EQ(engine::errorCount(), 0);  // every picture is there
+    EXPECT_EQ(engine::errorCount(), errors);  // every picture is there
 }
 
 TEST_F(SparePiecesTest, TheHillLineIsThreeWindowsOfHillsThatWrap) {

@@ -66,7 +66,9 @@ TEST_F(HomeLayerTest, TheCarouselStartsAtTheLastChosenGameOrTheFirstTile) {
         UserData::getInstance()->setValue(UserDataType::LastGameType, c.lastGame);
         HomeLayer* home = add(HomeLayer::create());
         game.frames(1);
-        EXPECT_EQ(allOf<ScrollSelectLayer>(home).front()->getCurIndex(), c.index);
+        std::vector<ScrollSelectLayer*> carousels = allOf<ScrollSelectLayer>(home);
+        ASSERT_EQ(carousels.size(), 1u);
+        EXPECT_EQ(carousels.front()->getCurIndex(), c.index);
         LogoNode* centred = allOf<LogoNode>(home)[size_t(c.index)];
         EXPECT_NEAR(centred->worldPosition().x, 540, 0.5f);
         EXPECT_NEAR(centred->worldPosition().y, 960, 0.5f);
@@ -133,7 +135,9 @@ TEST_F(LetterPageTest, TheEnglishLetterTypesAByteEveryTickSilentlyAndThenFadesIn
     EXPECT_EQ(frames, int(text.size()) * 3);
     EXPECT_EQ(page->getLabel()->text(), text);
     EXPECT_EQ(effectsNamed("sound_la_left.mp3"), 0u);
-    engine::Node* menu = allOf<VKScaleButton>(page).front()->parent();
+    std::vector<VKScaleButton*> buttons = allOf<VKScaleButton>(page);
+    ASSERT_FALSE(buttons.empty());
+    engine::Node* menu = buttons.front()->parent();
     EXPECT_LT(menu->opacity(), 10);
     game.seconds(1);
     EXPECT_EQ(menu->opacity(), 255);

@@ -11,6 +11,7 @@
 #include "Classes/view/ScrollImage2D.h"
 #include "engine/scene/NineSliceSprite.h"
 #include "tests/spare_screens/SpareFixture.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ TEST_F(LandscapeTest, TheHorizontalViewLaysThreeFieldsOfNineTwinklingStarsAboveT
         EXPECT_NEAR(piece->getCellSize().height, 1720.0f / 3, 0.01f);
         EXPECT_EQ(piece->getSprites().size(), 9u);
         for (const auto& star : piece->getSprites()) {
-            EXPECT_EQ(star->frame()->name(), "or_star_1.png");
+            EXPECT_EQ(harness::frameName(star.get()), "or_star_1.png");
             EXPECT_GE(star->scale(), 0.1f);
             EXPECT_LT(star->scale(), 0.4f);
             EXPECT_EQ(star->opacity(), 255);

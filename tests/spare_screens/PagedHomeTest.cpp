@@ -8,6 +8,7 @@
 #include "Classes/scene/TarvelHomeLayer.h"
 #include "Classes/util/UserData.h"
 #include "tests/spare_screens/SpareFixture.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     int litDot(TarvelHomeLayer* home) {
         const auto& dots = home->getPageShower()->getDots();
         for (size_t i = 0; i < dots.size(); ++i) {
-            if (dots[i]->frame()->name() == "pagedot_selected.png") {
+            if (harness::frameName(dots[i]) == "pagedot_selected.png") {
                 return int(i);
             }
         }
@@ -129,7 +130,7 @@ TEST_F(SlideshowTest, FourBackgroundsCoverTheWindowAndTheTopFadesOutToTheBottomE
     std::set<std::string> names;
     for (size_t i = 0; i < sprites.size(); ++i) {
         engine::Sprite* sprite = sprites[i];
-        names.insert(sprite->frame()->name());
+        names.insert(harness::frameName(sprite));
         EXPECT_EQ(sprite->localZ(), -int(i));
         EXPECT_NEAR(sprite->contentSize().width * sprite->scaleX(), 1080, 0.01f);
         EXPECT_NEAR(sprite->contentSize().height * sprite->scaleY(), 1920, 0.01f);

@@ -11,6 +11,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Menu.h"
 #include "tests/spare_screens/SpareFixture.h"
+#include "tests/support/Shown.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ protected:
 TEST_F(TestLayersTest, TracedTapsBecomeAnOutlineOfThePictureAndAPointListInTheLog) {
     GLTestDrawPhysicsPoints* tool = add(GLTestDrawPhysicsPoints::create());
     game.frames(1);
-    ASSERT_EQ(tool->getPicture()->frame()->name(), "sk_stone01.png");
+    ASSERT_EQ(harness::frameName(tool->getPicture()), "sk_stone01.png");
     EXPECT_EQ(tool->getPicture()->position(), (engine::Vec2{540, 960}));
     for (engine::Vec2 tap : {engine::Vec2{400, 900}, engine::Vec2{700, 900}, engine::Vec2{540, 1050}}) {
         game.tap(tap.x, tap.y);
@@ -79,10 +80,10 @@ TEST_F(TestLayersTest, NextShowsTheOtherRockInTurnAndClearForgetsThePoints) {
     EXPECT_TRUE(tool->getPoints().empty());
     press(tool, "下一个");
     EXPECT_EQ(tool->getIndex(), 1);
-    EXPECT_EQ(tool->getPicture()->frame()->name(), "sk_stone02.png");
+    EXPECT_EQ(harness::frameName(tool->getPicture()), "sk_stone02.png");
     press(tool, "下一个");
     EXPECT_EQ(tool->getIndex(), 0);
-    EXPECT_EQ(tool->getPicture()->frame()->name(), "sk_stone01.png");
+    EXPECT_EQ(harness::frameName(tool->getPicture()), "sk_stone01.png");
     EXPECT_EQ(allOf<GLSPrite>(tool).size(), 1u);  // the old picture is gone
 }
 

@@ -58,6 +58,7 @@ TEST(SpiderManCave, ThreeWallsJoinedEndToStartAboveTheScreen) {
     float top = 0;
     for (size_t i = 0; i < 3; ++i) {
         DV5CurveWall* wall = run.wall(i);
+        ASSERT_NE(wall, nullptr);
         EXPECT_FLOAT_EQ(wall->position().y, top) << "each begins where the last ended";
         EXPECT_GE(wall->getLength(), 4 * 600 * std::sin(std::numbers::pi_v<float> / 3) - 0.01f);
         EXPECT_LE(wall->getLength(), 4 * 600 + 0.01f);

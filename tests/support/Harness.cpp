@@ -1,5 +1,6 @@
 #include "tests/support/Harness.h"
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Animation.h"
@@ -14,6 +15,8 @@ using namespace engine;
 Harness::Harness(Options options) : options_(options), clock_(options.clockMs) {
     Director& d = director();
     d.reset();
+    // The game's singletons are made again on their first use, as in a new process.
+    singleton::dropAll();
     d.setDisplay(options.pixels ? static_cast<Display*>(&software_) : &display_);
     d.setDrawing(options.draw);
     d.setLanguage(options.language);
@@ -29,12 +32,15 @@ Harness::~Harness() {
     Director& d = director();
     d.events().cutOffTouches();
     d.reset();
+    // What the singletons keep (pooled sprites, their textures) goes while its display is here.
+    singleton::dropAll();
     // Cached textures belong to this display.
     AnimationCache::instance().clear();
     SpriteFrameCache::instance().clear();
     TextureCache::instance().clear();
     Texture::setDefaultPixelFormat(PixelFormat::RGBA8888);
-    AutoreleasePool::current().drain();
+    // Lets go of all that, and of the actions of the nodes freed with it, before the display goes.
+    d.reset();
     d.setDisplay(nullptr);
     AudioEngine::instance().setBackend(nullptr);
     setKeyValueStore(nullptr);

@@ -42,4 +42,8 @@ std::vector<Shown> listShown() {
     return result;
 }
 
+std::string frameName(const engine::Sprite* sprite) {
+    return sprite && sprite->frame() ? sprite->frame()->name() : std::string();
+}
+
 }  // namespace harness

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Classes/util/Singleton.h"
+
 namespace {
 
 constexpr int kPresetCount = 6;
@@ -12,8 +14,7 @@ constexpr float kStageGain = 0.2f;
 }  // namespace
 
 AA2Manager* AA2Manager::getInstance() {
-    static AA2Manager manager;
-    return &manager;
+    return singleton::firstUse<AA2Manager>([] { return new AA2Manager(); });
 }
 
 AA2GkInfo AA2Manager::getGkInfo(int level) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "Classes/scene/CatGame/CGPipeKinds.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -48,8 +49,7 @@ struct Rand48Source {
 }  // namespace
 
 CGPipeSpriteManager* CGPipeSpriteManager::getInstance() {
-    static CGPipeSpriteManager* manager = new CGPipeSpriteManager();
-    return manager;
+    return singleton::firstUse<CGPipeSpriteManager>([] { return new CGPipeSpriteManager(); });
 }
 
 CGPipeSpriteManager::CGPipeSpriteManager() {

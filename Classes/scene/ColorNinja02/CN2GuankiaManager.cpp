@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Classes/scene/SceneBase/GLShuffle.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -17,8 +18,7 @@ bool unfit(const std::vector<int>& targets) {
 }  // namespace
 
 CN2GuankiaManager* CN2GuankiaManager::getInstance() {
-    static CN2GuankiaManager* manager = new CN2GuankiaManager();
-    return manager;
+    return singleton::firstUse<CN2GuankiaManager>([] { return new CN2GuankiaManager(); });
 }
 
 void CN2GuankiaManager::refresh() {

@@ -2,6 +2,7 @@
 #include <cstdlib>
 
 #include "Classes/scene/CrazyRun/CRRoadPoint.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 
 using engine::Vec2;
@@ -36,8 +37,7 @@ void layHorizontal(CRRoadPoint& p, float a, float sign, bool extendA) {
 }  // namespace
 
 CRRoadManager* CRRoadManager::getInstance() {
-    static CRRoadManager* manager = new CRRoadManager();
-    return manager;
+    return singleton::firstUse<CRRoadManager>([] { return new CRRoadManager(); });
 }
 
 void CRRoadManager::clear() {

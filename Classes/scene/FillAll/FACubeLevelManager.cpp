@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
+
 namespace {
 
 constexpr int kLastSize = 8;
@@ -12,8 +14,7 @@ constexpr float kFastestStep = 0.45f;
 }  // namespace
 
 FACubeLevelManager* FACubeLevelManager::getInstance() {
-    static FACubeLevelManager manager;
-    return &manager;
+    return singleton::firstUse<FACubeLevelManager>([] { return new FACubeLevelManager(); });
 }
 
 FACubeLevelManager::FACubeLevelManager() {

@@ -2,9 +2,8 @@
 
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
-
-FLHoopInfoManager* FLHoopInfoManager::instance = nullptr;
 
 namespace {
 
@@ -28,10 +27,7 @@ constexpr int kLastLevel = 4;
 }  // namespace
 
 FLHoopInfoManager* FLHoopInfoManager::getInstance() {
-    if (!instance) {
-        instance = new FLHoopInfoManager();
-    }
-    return instance;
+    return singleton::firstUse<FLHoopInfoManager>([] { return new FLHoopInfoManager(); });
 }
 
 FLHoopInfoManager::FLHoopInfoManager() {

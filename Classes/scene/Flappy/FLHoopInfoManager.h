@@ -20,7 +20,6 @@ enum class FLHoopType : int {
 
 class FLHoopInfoManager {
 public:
-    static FLHoopInfoManager* instance;
     static FLHoopInfoManager* getInstance();
 
     FLHoopInfoManager();

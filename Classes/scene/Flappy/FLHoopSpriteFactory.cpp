@@ -2,14 +2,10 @@
 
 #include "Classes/scene/Flappy/FLHoopSprite.h"
 #include "Classes/scene/SceneBase/CacheSpriteManager.h"
-
-FLHoopSpriteFactory* FLHoopSpriteFactory::instance = nullptr;
+#include "Classes/util/Singleton.h"
 
 FLHoopSpriteFactory* FLHoopSpriteFactory::getInstance() {
-    if (!instance) {
-        instance = new FLHoopSpriteFactory();
-    }
-    return instance;
+    return singleton::firstUse<FLHoopSpriteFactory>([] { return new FLHoopSpriteFactory(); });
 }
 
 FLHoopSpriteFactory::FLHoopSpriteFactory() {

@@ -7,7 +7,6 @@ class FLHoopSprite;
 
 class FLHoopSpriteFactory {
 public:
-    static FLHoopSpriteFactory* instance;
     static FLHoopSpriteFactory* getInstance();
 
     /// The pool kind of the hoops: the game's type.

@@ -4,9 +4,8 @@
 #include <cstdint>
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
-
-FUObstacleNodeManager* FUObstacleNodeManager::instance = nullptr;
 
 namespace {
 
@@ -23,10 +22,7 @@ struct Rand48Source {
 }  // namespace
 
 FUObstacleNodeManager* FUObstacleNodeManager::getInstance() {
-    if (!instance) {
-        instance = new FUObstacleNodeManager();
-    }
-    return instance;
+    return singleton::firstUse<FUObstacleNodeManager>([] { return new FUObstacleNodeManager(); });
 }
 
 FUObstacleNodeManager::FUObstacleNodeManager() {

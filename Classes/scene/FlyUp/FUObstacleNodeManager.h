@@ -14,7 +14,6 @@ struct FUObstacleInfo {
 
 class FUObstacleNodeManager {
 public:
-    static FUObstacleNodeManager* instance;
     static FUObstacleNodeManager* getInstance();
 
     /// The obstacle for the column's counter; a new run of 15 is shuffled first.

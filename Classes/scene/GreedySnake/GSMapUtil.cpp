@@ -1,15 +1,14 @@
 #include "Classes/scene/GreedySnake/GSMapUtil.h"
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 
 GSMapUtil* GSMapUtil::getInstance() {
-    static GSMapUtil instance;
-    static bool measured = false;
-    if (!measured) {
-        measured = true;
-        instance.reset();
-    }
-    return &instance;
+    return singleton::firstUse<GSMapUtil>([] {
+        auto* map = new GSMapUtil();
+        map->reset();  // measured on the canvas of its first use
+        return map;
+    });
 }
 
 void GSMapUtil::reset() {

@@ -4,6 +4,7 @@
 
 #include "Classes/scene/Ladder/LAPropNode.h"
 #include "Classes/scene/Ladder/LadderGameLayerBase.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 #include "engine/input/NotificationCenter.h"
 
@@ -30,8 +31,7 @@ bool autoMode() {
 }  // namespace
 
 LAPropController* LAPropController::getInstance() {
-    static LAPropController* instance = new LAPropController();
-    return instance;
+    return singleton::firstUse<LAPropController>([] { return new LAPropController(); });
 }
 
 void LAPropController::clearData() {

@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 MJObstacleNodeManager* MJObstacleNodeManager::getInstance() {
-    static MJObstacleNodeManager manager;
-    return &manager;
+    return singleton::firstUse<MJObstacleNodeManager>([] { return new MJObstacleNodeManager(); });
 }
 
 MJObstacleNodeManager::MJObstacleNodeManager()

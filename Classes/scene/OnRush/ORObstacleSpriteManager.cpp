@@ -5,6 +5,7 @@
 #include "Classes/scene/OnRush/ORObstacleKinds.h"
 #include "Classes/scene/SceneBase/CacheSpriteManager.h"
 #include "Classes/scene/SceneBase/GLShuffle.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -50,8 +51,7 @@ ORObstacleSprite* makeKind(ORObstacleType type) {
 }  // namespace
 
 ORObstacleSpriteManager* ORObstacleSpriteManager::getInstance() {
-    static ORObstacleSpriteManager manager;
-    return &manager;
+    return singleton::firstUse<ORObstacleSpriteManager>([] { return new ORObstacleSpriteManager(); });
 }
 
 ORObstacleSpriteManager::ORObstacleSpriteManager() : entries_(std::begin(kEntries), std::end(kEntries)) {

@@ -2,9 +2,10 @@
 
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
+
 OMDCircleInfoManager* OMDCircleInfoManager::getInstance() {
-    static OMDCircleInfoManager manager;
-    return &manager;
+    return singleton::firstUse<OMDCircleInfoManager>([] { return new OMDCircleInfoManager(); });
 }
 
 void OMDCircleInfoManager::refreshForNewGame() {

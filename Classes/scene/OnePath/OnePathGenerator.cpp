@@ -6,9 +6,8 @@
 #include <utility>
 
 #include "Classes/scene/OnePath/OPLevelInfo.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
-
-OnePathGenerator* OnePathGenerator::instance = nullptr;
 
 namespace {
 
@@ -21,10 +20,7 @@ std::array<GLPos, 4> neighbours(GLPos pos) {
 }  // namespace
 
 OnePathGenerator* OnePathGenerator::getInstance() {
-    if (!instance) {
-        instance = new OnePathGenerator();
-    }
-    return instance;
+    return singleton::firstUse<OnePathGenerator>([] { return new OnePathGenerator(); });
 }
 
 bool OnePathGenerator::inside(GLPos pos) const {

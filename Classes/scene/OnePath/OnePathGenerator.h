@@ -33,7 +33,6 @@ public:
     bool isMarked(GLPos pos) const { return marks_[std::size_t(pos.row)][std::size_t(pos.column)]; }
 
 private:
-    static OnePathGenerator* instance;
     OnePathGenerator() = default;
 
     bool inside(GLPos pos) const;

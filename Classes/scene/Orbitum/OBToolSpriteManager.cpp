@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 OBToolSpriteManager* OBToolSpriteManager::getInstance() {
-    static OBToolSpriteManager instance;
-    return &instance;
+    return singleton::firstUse<OBToolSpriteManager>([] { return new OBToolSpriteManager(); });
 }
 
 OBToolSpriteManager::OBToolSpriteManager() : infos_{{OBToolType::Enemy, 90, 0}, {OBToolType::Score, 45, 0}} {

@@ -6,13 +6,13 @@
 #include "Classes/scene/Relay/RGBricksNode.h"
 #include "Classes/scene/Relay/RGBricksRings.h"
 #include "Classes/scene/Relay/RGBricksUpdown.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 using T = RGBricksType;
 
 RGBricksManager* RGBricksManager::getInstance() {
-    static RGBricksManager* manager = new RGBricksManager();  // never freed
-    return manager;
+    return singleton::firstUse<RGBricksManager>([] { return new RGBricksManager(); });
 }
 
 RGBricksManager::RGBricksManager()

@@ -1,10 +1,10 @@
 #include "Classes/scene/SceneBase/CacheSpriteManager.h"
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 CacheSpriteManager* CacheSpriteManager::getInstance() {
-    static CacheSpriteManager* instance = new CacheSpriteManager();
-    return instance;
+    return singleton::firstUse<CacheSpriteManager>([] { return new CacheSpriteManager(); });
 }
 
 void CacheSpriteManager::setCreateCacheSpriteFunc(int kind, Creator creator) {

@@ -3,11 +3,11 @@
 #include <cstdlib>
 
 #include "Classes/scene/SceneBase/GLShuffle.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 SMObstacleNodeManager* SMObstacleNodeManager::getInstance() {
-    static SMObstacleNodeManager* instance = new SMObstacleNodeManager();
-    return instance;
+    return singleton::firstUse<SMObstacleNodeManager>([] { return new SMObstacleNodeManager(); });
 }
 
 SMObstacleNodeManager::SMObstacleNodeManager()

@@ -1,5 +1,6 @@
 #include "Classes/scene/TwoRings/TRDataController.h"
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 
 namespace {
@@ -20,8 +21,7 @@ constexpr LevelStep kLevelSteps[] = {
 }  // namespace
 
 TRDataController* TRDataController::getInstance() {
-    static TRDataController* instance = new TRDataController();
-    return instance;
+    return singleton::firstUse<TRDataController>([] { return new TRDataController(); });
 }
 
 void TRDataController::clearData() {

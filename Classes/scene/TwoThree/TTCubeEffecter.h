@@ -2,13 +2,14 @@
 // killed it.
 #pragma once
 
+#include "Classes/util/Singleton.h"
+
 class TTCubeSprite;
 
 class TTCubeEffecter {
 public:
     static TTCubeEffecter* getInstance() {
-        static TTCubeEffecter effecter;
-        return &effecter;
+        return singleton::firstUse<TTCubeEffecter>([] { return new TTCubeEffecter(); });
     }
 
     bool getTwiceTimeForStep() const { return twice_; }

@@ -5,6 +5,7 @@
 #include "Classes/scene/TwoThree/TTCubeKinds.h"
 #include "Classes/scene/TwoThree/TTScrollNode.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
+#include "Classes/util/Singleton.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Label.h"
@@ -112,8 +113,7 @@ void TTCubeSprite::textDisappear() {
 }
 
 TTCubeSpriteFactory* TTCubeSpriteFactory::getInstance() {
-    static TTCubeSpriteFactory factory;
-    return &factory;
+    return singleton::firstUse<TTCubeSpriteFactory>([] { return new TTCubeSpriteFactory(); });
 }
 
 TTCubeSpriteFactory::TTCubeSpriteFactory() {

@@ -7,6 +7,7 @@
 #include "Classes/scene/TwoThree/TTCubeGroup.h"
 #include "Classes/scene/TwoThree/TTCubeSprite.h"
 #include "Classes/scene/TwoThree/TwoThreeGameLayerBase.h"
+#include "Classes/util/Singleton.h"
 #include "engine/core/Director.h"
 #include "engine/core/Log.h"
 
@@ -68,8 +69,7 @@ bool TTData::isMoveRightDirection(TTDirection direction) {
 }
 
 TTDataUtil* TTDataUtil::getInstance() {
-    static TTDataUtil util;
-    return &util;
+    return singleton::firstUse<TTDataUtil>([] { return new TTDataUtil(); });
 }
 
 void TTDataUtil::clearData() {

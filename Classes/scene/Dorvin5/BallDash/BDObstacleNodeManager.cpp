@@ -2,11 +2,11 @@
 
 #include <cstdlib>
 
+#include "Classes/util/Singleton.h"
 #include "engine/core/Log.h"
 
 BDObstacleNodeManager* BDObstacleNodeManager::getInstance() {
-    static BDObstacleNodeManager* instance = new BDObstacleNodeManager();
-    return instance;
+    return singleton::firstUse<BDObstacleNodeManager>([] { return new BDObstacleNodeManager(); });
 }
 
 BDObstacleNodeManager::BDObstacleNodeManager() : infos_{{BDObstacleType::OneTriangle, 10, 0}} {

@@ -1,0 +1,6 @@
+#include "tests/game/MemoryStore.h"
+
+MemoryStore& testStore() {
+    static MemoryStore store;
+    return store;
+}
