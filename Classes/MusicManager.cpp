@@ -152,12 +152,11 @@ int MusicManager::playGlobalCrash() {
     return playEffect(EffectType::Bump03);
 }
 
-// The engine holds all sound at once; these notifications come while the host covers the
-// game, when no effect should sound either.
+// The background music alone is held: sound effects go on while it is paused.
 void MusicManager::pauseMusic() {
-    audio().pauseAll();
+    audio().pauseMusic();
 }
 
 void MusicManager::resumeMusic() {
-    audio().resumeAll();
+    audio().resumeMusic();
 }

@@ -25,7 +25,14 @@ public:
     virtual void setEffectsVolume(float volume) = 0;  // 0..1
     virtual void preloadEffect(const std::string& path) = 0;
 
-    /// Holds and releases all sound, for the background.
+    /// Holds and releases the music alone, where it is in the tune; effects sound on. A tune
+    /// started while the music is held waits, silent, for the release.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+
+    /// Holds and releases all sound, for the background. This hold and the music's are apart:
+    /// coming back from the background leaves held music silent, and releasing the music in
+    /// the background sounds nothing before the game comes back.
     virtual void pauseAll() = 0;
     virtual void resumeAll() = 0;
 };

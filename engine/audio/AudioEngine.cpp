@@ -65,6 +65,18 @@ void AudioEngine::preloadEffect(const std::string& file) {
     }
 }
 
+void AudioEngine::pauseMusic() {
+    if (backend_) {
+        backend_->pauseMusic();
+    }
+}
+
+void AudioEngine::resumeMusic() {
+    if (backend_) {
+        backend_->resumeMusic();
+    }
+}
+
 void AudioEngine::pauseAll() {
     if (backend_) {
         backend_->pauseAll();

@@ -1,6 +1,7 @@
 // The game's sound front over an audio backend. It keeps what the game can see: music
 // counts as playing from the call until it is stopped, also without a device or a readable
-// file; effects may sound several at once; in the background all sound is held.
+// file, and while it is held; effects may sound several at once; the music can be held alone,
+// and in the background all sound is held.
 #pragma once
 
 #include <string>
@@ -30,6 +31,9 @@ public:
     float effectsVolume() const { return effectsVolume_; }
     void preloadEffect(const std::string& file);
 
+    /// The music alone is held (it still counts as playing); effects go on.
+    void pauseMusic();
+    void resumeMusic();
     void pauseAll();
     void resumeAll();
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "engine/audio/sdl/MusicStream.h"
@@ -77,6 +78,53 @@ TEST(SdlAudio, EffectsAndMusicReachTheDevice) {
     std::ifstream written(out, std::ios::binary);
     std::vector<char> bytes((std::istreambuf_iterator<char>(written)), {});
     EXPECT_TRUE(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; }));
+    for (const fs::path& p : {out, effect, music}) {
+        fs::remove(p);
+    }
+}
+
+// Each case takes its steps on a fresh device and is heard, or not, over the next 0.3 s. The
+// music is held before it starts, so that none of it slips out before the hold.
+TEST(SdlAudio, HeldMusicLeavesEffectsAndTheBackgroundHoldApart) {
+    using Audio = engine::AudioBackend;
+    fs::path out = fs::temp_directory_path() / ("tw-audio-held-" + std::to_string(getpid()));
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+    fs::path effect = tone("held-effect.mp3"), music = tone("held-music.m4a");
+    ASSERT_FALSE(effect.empty() || music.empty()) << "ffmpeg is needed";
+    auto playMusic = [&](Audio& a) { a.playMusic(music, true); };
+    auto playEffect = [&](Audio& a) { a.playEffect(effect, false, 1); };
+    struct Case {
+        const char* name;
+        std::vector<std::function<void(Audio&)>> steps;
+        bool heard;
+    };
+    const std::vector<Case> cases = {
+        {"a tune started while held", {&Audio::pauseMusic, playMusic}, false},
+        {"an effect that sounds on when the music is held",
+         {playEffect, &Audio::pauseMusic, playMusic},
+         true},
+        {"held, then released", {&Audio::pauseMusic, playMusic, &Audio::resumeMusic}, true},
+        {"the background comes and goes",
+         {&Audio::pauseMusic, playMusic, &Audio::pauseAll, &Audio::resumeAll},
+         false},
+        {"released in the background",
+         {&Audio::pauseAll, playMusic, &Audio::pauseMusic, &Audio::resumeMusic},
+         false},
+    };
+    for (const Case& c : cases) {
+        {
+            auto audio = engine::SdlAudio::open();
+            for (const auto& step : c.steps) {
+                step(*audio);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        }
+        std::ifstream written(out, std::ios::binary);
+        std::vector<char> bytes((std::istreambuf_iterator<char>(written)), {});
+        EXPECT_GT(bytes.size(), 10000u) << c.name;
+        EXPECT_EQ(std::any_of(bytes.begin(), bytes.end(), [](char b) { return b != 0; }), c.heard) << c.name;
+    }
     for (const fs::path& p : {out, effect, music}) {
         fs::remove(p);
     }

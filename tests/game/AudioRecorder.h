@@ -26,11 +26,13 @@ public:
     void stopAllEffects() override { ++allStops; }
     void setEffectsVolume(float) override {}
     void preloadEffect(const std::string& path) override { preloaded.push_back(path); }
+    void pauseMusic() override { ++musicPauses; }
+    void resumeMusic() override { ++musicResumes; }
     void pauseAll() override { ++pauses; }
     void resumeAll() override { ++resumes; }
 
     std::vector<std::string> music, effects, loops, preloaded;
     std::set<int> stopped;
-    int musicStops = 0, allStops = 0, pauses = 0, resumes = 0, nextId = 1;
+    int musicStops = 0, allStops = 0, pauses = 0, resumes = 0, musicPauses = 0, musicResumes = 0, nextId = 1;
     float musicVolume = 1;
 };

@@ -94,12 +94,19 @@ TEST_F(MusicTest, MusicOffOnlyRecordsTheTypeUntilSwitchedOn) {
     EXPECT_TRUE(audio.music[1].find("bg_scene_") != std::string::npos);
 }
 
-TEST_F(MusicTest, PauseAndResumeNotificationsHoldTheSound) {
-    music();
+TEST_F(MusicTest, PausedMusicLeavesEffectsPlaying) {
+    music()->playBackgroundMusic(MusicType::Menu);
     engine::NotificationCenter::instance().post("EVENT_PAUSE_MUSIC");
+    EXPECT_EQ(audio.musicPauses, 1);
+    EXPECT_EQ(music()->playEffect(EffectType::Coin), 1);
+    ASSERT_EQ(audio.effects.size(), 1u);
+    EXPECT_TRUE(endsWith(audio.effects[0], "sound_gl_coin.mp3"));
+    // The tune is only held: it counts as playing, so the scene's music node starts no other.
+    EXPECT_TRUE(engine::AudioEngine::instance().isMusicPlaying());
     engine::NotificationCenter::instance().post("EVENT_RESUME_MUSIC");
-    EXPECT_EQ(audio.pauses, 1);
-    EXPECT_EQ(audio.resumes, 1);
+    EXPECT_EQ(audio.musicResumes, 1);
+    EXPECT_EQ(audio.pauses + audio.resumes + audio.allStops + audio.musicStops, 0);
+    EXPECT_EQ(audio.music.size(), 1u);
 }
 
 TEST_F(MusicTest, GatherSoundStopsAFrameLaterWithEverythingStartedBefore) {

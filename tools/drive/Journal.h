@@ -33,6 +33,8 @@ public:
     void stopAllEffects() override {}
     void setEffectsVolume(float) override {}
     void preloadEffect(const std::string&) override {}
+    void pauseMusic() override {}
+    void resumeMusic() override {}
     void pauseAll() override {}
     void resumeAll() override {}
 

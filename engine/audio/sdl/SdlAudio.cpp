@@ -79,7 +79,7 @@ void SdlAudio::setMusicVolume(float volume) {
 void SdlAudio::mixMusic(void* self, uint8_t* stream, int length) {
     auto* audio = static_cast<SdlAudio*>(self);
     std::lock_guard lock(audio->musicLock_);
-    if (!audio->music_ || audio->paused_) {
+    if (!audio->music_ || audio->paused_ || audio->musicHeld_) {
         return;
     }
     size_t count = size_t(length) / sizeof(int16_t);
@@ -149,6 +149,15 @@ void SdlAudio::setEffectsVolume(float volume) {
     for (int voice = 0; voice < kVoices; ++voice) {
         Mix_Volume(voice, mixerVolume(gains_[voice] * effectsVolume_));
     }
+}
+
+// A held tune is not read, so it goes on from where it stopped.
+void SdlAudio::pauseMusic() {
+    musicHeld_ = true;
+}
+
+void SdlAudio::resumeMusic() {
+    musicHeld_ = false;
 }
 
 void SdlAudio::pauseAll() {

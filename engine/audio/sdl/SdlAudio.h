@@ -32,6 +32,8 @@ public:
     void setEffectsVolume(float volume) override;
     void preloadEffect(const std::string& path) override;
 
+    void pauseMusic() override;
+    void resumeMusic() override;
     void pauseAll() override;
     void resumeAll() override;
 
@@ -52,7 +54,8 @@ private:
     std::unique_ptr<MusicStream> music_;
     bool loop_ = false;
     std::atomic<float> musicVolume_{1};
-    std::atomic<bool> paused_{false};
+    std::atomic<bool> paused_{false};     // all sound, for the background
+    std::atomic<bool> musicHeld_{false};  // the music alone, for the game
     std::vector<int16_t> scratch_;
 };
 
