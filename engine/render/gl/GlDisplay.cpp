@@ -207,9 +207,8 @@ void GlDisplay::clear(Color4F c) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(s.x, s.y, s.width, s.height);
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-    glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The stencil is cleared where a mask begins, only in the frames that clip.
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     applyStencil();
 }

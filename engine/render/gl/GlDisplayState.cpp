@@ -233,9 +233,17 @@ void GlDisplay::beginStencil(float alphaThreshold) {
     if (s.clips.size() > kMaxClipDepth) {
         return;
     }
-    glStencilMask(1u << (s.clips.size() - 1));
     glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (s.clips.size() == 1) {
+        // No other mask is in use on this surface: its whole depth and stencil are cleared, which
+        // a rasteriser does as a plain fill, where a single bit has to be read and written back.
+        glStencilMask(0xff);
+        glClearDepthf(1);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glStencilMask(1u << (s.clips.size() - 1));
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     applyStencil();
 }
 
