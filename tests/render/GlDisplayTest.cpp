@@ -1,6 +1,8 @@
 // The OpenGL ES display judged by the pixels that it draws.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "tests/render/GlFixture.h"
 
 namespace test {
@@ -149,6 +151,47 @@ TEST_F(GlTest, ShrunkCheckerboardTurnsEvenGrey) {
     for (int y = 4; y < 58; y += 7) {
         for (int x = 4; x < 58; x += 5) {
             EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << x << "," << y;
+        }
+    }
+}
+
+// A mipmapped picture is filtered through its mipmaps only in the calls that shrink it: the
+// choice must follow each call, whatever was drawn before it or beside it.
+TEST_F(GlTest, AMipmappedPictureStaysSharpAtFullSizeAndTurnsGreyWhereShrunkInAnyOrder) {
+    Image board = solid(256, 256, {0, 0, 0, 255});
+    for (int y = 0; y < 256; ++y) {
+        for (int x = (y & 1); x < 256; x += 2) {
+            std::fill_n(board.at(x, y), 3, 255);
+        }
+    }
+    auto texture = display_->createTexture(board);
+    Quad full(0, 0, 32, 32, rgba(255, 255, 255));  // a texel a pixel
+    for (engine::Vertex& v : full.vertices) {
+        v.u *= 32.f / 256;
+        v.v *= 32.f / 256;
+    }
+    const Quad shrunk(32, 0, 30, 30, rgba(255, 255, 255));  // over eight times smaller
+    const std::vector<std::vector<const Quad*>> frames = {
+        {&full}, {&shrunk}, {&full}, {&full, &shrunk}, {&shrunk, &full}};
+    for (size_t f = 0; f < frames.size(); ++f) {
+        display_->beginFrame(kSize, kSize, kBlack);
+        for (const Quad* quad : frames[f]) {
+            draw(*quad, texture);
+        }
+        display_->endFrame();
+        Image frame = display_->readPixels();
+        for (const Quad* quad : frames[f]) {
+            if (quad == &full) {
+                for (int x = 4; x < 8; ++x) {
+                    EXPECT_EQ(pixel(frame, x, 10)[0] + pixel(frame, x + 1, 10)[0], 255) << f << ": " << x;
+                }
+            } else {
+                for (int y = 2; y < 28; y += 5) {
+                    for (int x = 34; x < 60; x += 3) {
+                        EXPECT_NEAR(pixel(frame, x, y)[0], 128, 12) << f << ": " << x << "," << y;
+                    }
+                }
+            }
         }
     }
 }

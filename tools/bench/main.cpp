@@ -7,14 +7,18 @@
 // 64 x 64 pixels from one texture in a 540 x 960 window, driver included and without
 // vertical sync; also the engine's own share of it (the frame's order, the scene's visit,
 // sorting and batching, without the driver's clear, upload and draw calls) and the game's
-// (the field's update that moves the sprites).
+// (the field's update that moves the sprites). Beside the figures, what they were measured
+// under: the renderer, the drawable's size and, for a software rasteriser, its threads.
+#include <GLES3/gl3.h>
 #include <SDL.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <optional>
 
@@ -120,6 +124,22 @@ std::optional<BenchWindow> openWindow() {
     return opened;
 }
 
+/// The rasteriser's threads: LP_NUM_THREADS where it is set, else this process's threads that
+/// Mesa's software rasteriser names llvmpipe-N, counted; "none" for a rasteriser without them.
+std::string rasterThreads() {
+    if (const char* set = std::getenv("LP_NUM_THREADS"); set && *set) {
+        return std::string(set) + " (LP_NUM_THREADS)";
+    }
+    int counted = 0;
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", error)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        counted += name.starts_with("llvmpipe-") ? 1 : 0;
+    }
+    return counted ? std::to_string(counted) + " (counted)" : std::string("none");
+}
+
 int runSprites(int count) {
     auto opened = openWindow();
     if (!opened) {
@@ -138,8 +158,11 @@ int runSprites(int count) {
         director.runWithScene(scene);
     }
     Result result = measure(window, display, *field);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     std::printf("ms=%.3f engine_ms=%.3f game_ms=%.3f draw_calls=%d sprites=%d\n", result.frameMs,
                 result.engineMs, result.gameMs, result.drawCalls, count);
+    std::printf("renderer=\"%s\" drawable=%dx%d raster_threads=%s\n", renderer ? renderer : "?",
+                opened->pixelWidth, opened->pixelHeight, rasterThreads().c_str());
     field.reset();
     director.reset();
     director.setDisplay(nullptr);

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlDisplay.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 namespace engine {
@@ -10,6 +11,11 @@ namespace {
 // The stream is drawn with 32-bit indices, so one call may hold any number of sprites;
 // past this many vertices a batch is drawn anyway, to bound the upload.
 constexpr size_t kMaxBatchVertices = 1 << 18;
+
+// How many texels a pixel may span along either axis while the first level alone is sampled:
+// past 2^-kLodBias the shader's level falls below the first. A little is kept in hand for the
+// rasteriser's own rounding, so that near the limit the mipmaps are sampled as they would be.
+const float kFirstLevelSpan = std::exp2(-kLodBias) * 0.99f;
 
 }  // namespace
 
@@ -113,6 +119,11 @@ void GlDisplay::drawTriangles(std::span<const Vertex> vertices, std::span<const 
         flush();
         batchTexture_ = texture;
         batchBlend_ = blend;
+        auto found = textures_.find(texture);
+        batchMipmapped_ = found != textures_.end() && found->second.mipmaps ? &found->second : nullptr;
+    }
+    if (batchMipmapped_ && !batchShrinks_) {
+        batchShrinks_ = shrinksPastFirstLevel(vertices, indices);
     }
     auto base = uint32_t(vertices_.size());
     vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
@@ -128,7 +139,7 @@ void GlDisplay::flush() {
     if (indices_.empty()) {
         return;
     }
-    glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : white_);
+    bindBatchTexture();
     if (batchBlend_ == Blend::Additive) {
         glBlendFunc(GL_ONE, GL_ONE);
     } else {
@@ -142,6 +153,43 @@ void GlDisplay::flush() {
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();
+    batchShrinks_ = false;
+}
+
+// Each triangle maps pixels to texels by one linear map; its columns are how far a step of a
+// pixel along x and along y moves in the texture, whose longer length sets the level.
+bool GlDisplay::shrinksPastFirstLevel(std::span<const Vertex> vertices,
+                                      std::span<const uint16_t> indices) const {
+    const float width = float(batchMipmapped_->width), height = float(batchMipmapped_->height);
+    const float limit = kFirstLevelSpan * kFirstLevelSpan;
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vertex& a = vertices[indices[i]];
+        const Vertex& b = vertices[indices[i + 1]];
+        const Vertex& c = vertices[indices[i + 2]];
+        float ex = b.x - a.x, ey = b.y - a.y, fx = c.x - a.x, fy = c.y - a.y;
+        float area = ex * fy - ey * fx;
+        if (std::abs(area) < 1e-6f) {
+            continue;  // covers no pixel
+        }
+        float su = (b.u - a.u) * width, sv = (b.v - a.v) * height;
+        float tu = (c.u - a.u) * width, tv = (c.v - a.v) * height;
+        float uAlongX = (su * fy - tu * ey) / area, vAlongX = (sv * fy - tv * ey) / area;
+        float uAlongY = (tu * ex - su * fx) / area, vAlongY = (tv * ex - sv * fx) / area;
+        if (std::max(uAlongX * uAlongX + vAlongX * vAlongX, uAlongY * uAlongY + vAlongY * vAlongY) > limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Sampling only the first level where no triangle shrinks the texture past it leaves every
+// pixel as it was, since the level chosen would be the first, without the cost of choosing.
+void GlDisplay::bindBatchTexture() {
+    glBindTexture(GL_TEXTURE_2D, batchTexture_ ? batchTexture_ : white_);
+    if (batchMipmapped_ && batchMipmapped_->throughMipmaps != batchShrinks_) {
+        batchMipmapped_->throughMipmaps = batchShrinks_;
+        setFilters(*batchMipmapped_);
+    }
 }
 
 void GlDisplay::applySurface() {
@@ -159,9 +207,8 @@ void GlDisplay::clear(Color4F c) {
     glEnable(GL_SCISSOR_TEST);
     glScissor(s.x, s.y, s.width, s.height);
     glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-    glStencilMask(0xff);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    // The stencil is cleared where a mask begins, only in the frames that clip.
+    glClear(GL_COLOR_BUFFER_BIT);
     glDisable(GL_SCISSOR_TEST);
     applyStencil();
 }

@@ -2,6 +2,9 @@
 // few calls as the order allows: a call ends only where the texture or blend changes, a
 // clipping mask starts or ends, or a target is entered or left. Batches that lie wholly
 // outside the surface are dropped. Clipping masks use one stencil bit per nesting level.
+// A mipmapped texture is sampled through its mipmaps only in a call where some triangle
+// shrinks it past the first level; elsewhere the first level alone is filtered, which draws
+// the same pixels without the rasteriser working out a level for each of them.
 #pragma once
 
 #include <GLES3/gl3.h>
@@ -68,6 +71,13 @@ private:
         bool writingMask = false;
         float alphaThreshold = -1;
     };
+    // What the display keeps of a texture to choose its filters.
+    struct TextureState {
+        int width = 0, height = 0;  // of its first level
+        bool mipmaps = false;
+        bool smooth = true;
+        bool throughMipmaps = true;  // the minifying filter set now reads the mipmaps
+    };
     struct Target {
         GLuint texture = 0;
         GLuint depthStencil = 0;
@@ -76,6 +86,9 @@ private:
 
     void createBuffers();
     bool outside(std::span<const Vertex> vertices) const;
+    bool shrinksPastFirstLevel(std::span<const Vertex> vertices, std::span<const uint16_t> indices) const;
+    void bindBatchTexture();
+    static void setFilters(const TextureState& state);
     void flush();
     void applySurface();
     void applyStencil();
@@ -88,7 +101,7 @@ private:
     GLuint vertexArray_ = 0, vertexBuffer_ = 0, indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unordered_map<TargetId, Target> targets_;
-    std::unordered_map<TextureId, bool> mipmapped_;
+    std::unordered_map<TextureId, TextureState> textures_;
     // Textures whose rows are still coming: the levels that those rows make, and the format.
     struct Filling {
         LevelStripes levels;
@@ -102,6 +115,10 @@ private:
     std::vector<uint32_t> indices_;
     TextureId batchTexture_ = 0;
     Blend batchBlend_ = Blend::Premultiplied;
+    // The batch's texture while it is mipmapped, and whether a triangle of the batch shrinks it
+    // enough to sample a level below the first.
+    TextureState* batchMipmapped_ = nullptr;
+    bool batchShrinks_ = false;
     int drawCalls_ = 0;
     int lastDrawCalls_ = 0;
 };

@@ -11,13 +11,6 @@ namespace {
 // One stencil bit per nesting level of clipping.
 constexpr size_t kMaxClipDepth = 8;
 
-void setFilters(bool mipmaps, bool smooth) {
-    GLint minify = smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
-                          : (mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
-}
-
 void setWrap(bool repeat) {
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -40,6 +33,15 @@ void uploadRows(int level, int top, const Image& rows, PixelFormat format) {
 }
 
 }  // namespace
+
+// Of the bound texture.
+void GlDisplay::setFilters(const TextureState& state) {
+    bool mipmaps = state.mipmaps && state.throughMipmaps;
+    GLint minify = state.smooth ? (mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR)
+                                : (mipmaps ? GL_NEAREST_MIPMAP_NEAREST : GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, state.smooth ? GL_LINEAR : GL_NEAREST);
+}
 
 TextureId GlDisplay::beginTexture(int width, int height, TextureOptions options) {
     flush();
@@ -67,9 +69,13 @@ TextureId GlDisplay::beginTexture(int width, int height, TextureOptions options)
     const LevelStripes& levels = filling->levels;
     GLenum stored = options.format == PixelFormat::RGBA4444 ? GL_RGBA4 : GL_RGBA8;
     glTexStorage2D(GL_TEXTURE_2D, levels.levels(), stored, levels.width(0), levels.height(0));
-    setFilters(options.mipmaps, options.smooth);
+    TextureState& state = textures_[texture];
+    state = {.width = levels.width(0),
+             .height = levels.height(0),
+             .mipmaps = options.mipmaps,
+             .smooth = options.smooth};
+    setFilters(state);
     setWrap(options.repeat);
-    mipmapped_[texture] = options.mipmaps;
     filling_[texture] = std::move(filling);
     if (blank) {
         endTexture(texture);
@@ -109,13 +115,14 @@ void GlDisplay::endTexture(TextureId id) {
 }
 
 void GlDisplay::setTextureSmooth(TextureId id, bool smooth) {
-    auto found = mipmapped_.find(id);
-    if (found == mipmapped_.end()) {
+    auto found = textures_.find(id);
+    if (found == textures_.end()) {
         return;
     }
     flush();
     glBindTexture(GL_TEXTURE_2D, id);
-    setFilters(found->second, smooth);
+    found->second.smooth = smooth;
+    setFilters(found->second);
 }
 
 void GlDisplay::destroyTexture(TextureId id) {
@@ -125,8 +132,9 @@ void GlDisplay::destroyTexture(TextureId id) {
     flush();
     if (batchTexture_ == id) {
         batchTexture_ = 0;
+        batchMipmapped_ = nullptr;
     }
-    mipmapped_.erase(id);
+    textures_.erase(id);
     filling_.erase(id);
     glDeleteTextures(1, &id);
 }
@@ -138,9 +146,10 @@ TargetId GlDisplay::createTarget(int width, int height, TextureId* texture) {
     glBindTexture(GL_TEXTURE_2D, target.texture);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, target.width, target.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
                  nullptr);
-    setFilters(false, true);
+    TextureState& state = textures_[target.texture];
+    state = {.width = target.width, .height = target.height, .mipmaps = false};
+    setFilters(state);
     setWrap(false);
-    mipmapped_[target.texture] = false;
     glGenRenderbuffers(1, &target.depthStencil);
     glBindRenderbuffer(GL_RENDERBUFFER, target.depthStencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, target.width, target.height);
@@ -224,9 +233,17 @@ void GlDisplay::beginStencil(float alphaThreshold) {
     if (s.clips.size() > kMaxClipDepth) {
         return;
     }
-    glStencilMask(1u << (s.clips.size() - 1));
     glClearStencil(0);
-    glClear(GL_STENCIL_BUFFER_BIT);
+    if (s.clips.size() == 1) {
+        // No other mask is in use on this surface: its whole depth and stencil are cleared, which
+        // a rasteriser does as a plain fill, where a single bit has to be read and written back.
+        glStencilMask(0xff);
+        glClearDepthf(1);
+        glClear(GL_STENCIL_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    } else {
+        glStencilMask(1u << (s.clips.size() - 1));
+        glClear(GL_STENCIL_BUFFER_BIT);
+    }
     applyStencil();
 }
 

@@ -1,5 +1,7 @@
 #include "engine/render/gl/GlShader.h"
 
+#include <cstdio>
+
 namespace engine {
 
 namespace {
@@ -19,8 +21,7 @@ void main() {
 }
 )";
 
-// Pictures shrink two to five times at small window sizes; a slight negative bias keeps
-// trilinear filtering from softening edges and text without letting them shimmer.
+// The mipmap level is biased by kLodBias.
 constexpr const char* kFragmentSource = R"(#version 300 es
 precision highp float;
 uniform sampler2D uTexture;
@@ -29,11 +30,20 @@ in vec2 vUv;
 in vec4 vColor;
 out vec4 outColor;
 void main() {
-    vec4 texel = texture(uTexture, vUv, -0.3);
+    vec4 texel = texture(uTexture, vUv, LOD_BIAS);
     if (texel.a <= uAlphaThreshold) discard;
     outColor = texel * vColor;
 }
 )";
+
+std::string fragmentSource() {
+    std::string source = kFragmentSource;
+    const std::string name = "LOD_BIAS";
+    char bias[32];
+    std::snprintf(bias, sizeof bias, "%.3f", double(kLodBias));
+    source.replace(source.find(name), name.size(), bias);
+    return source;
+}
 
 GLuint compile(GLenum kind, const char* source, std::string* error) {
     GLuint shader = glCreateShader(kind);
@@ -55,7 +65,8 @@ GLuint compile(GLenum kind, const char* source, std::string* error) {
 
 bool GlShader::build(std::string* error) {
     GLuint vertex = compile(GL_VERTEX_SHADER, kVertexSource, error);
-    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, kFragmentSource, error) : 0;
+    std::string fragmentText = fragmentSource();
+    GLuint fragment = vertex ? compile(GL_FRAGMENT_SHADER, fragmentText.c_str(), error) : 0;
     if (!fragment) {
         glDeleteShader(vertex);
         return false;

@@ -19,6 +19,12 @@ struct GlShader {
     void destroy();
 };
 
+/// The shader's bias of the mipmap level: pictures shrink two to five times at small window
+/// sizes, and a slight negative bias keeps trilinear filtering from softening edges and text
+/// without letting them shimmer. A texel may cover up to 2^-kLodBias pixels before a level
+/// below the first is sampled.
+constexpr float kLodBias = -0.3f;
+
 /// The attribute slots that the shader reads.
 enum GlAttribute : GLuint { kPositionSlot = 0, kUvSlot = 1, kColorSlot = 2 };
 
