@@ -7,9 +7,11 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <thread>
 #include <vector>
@@ -19,9 +21,12 @@
 #include "Classes/GameServices.h"
 #include "Classes/GlobalData.h"
 #include "Classes/SceneManager.h"
+#include "Classes/scene/SceneBase/GameLayerBase.h"
+#include "Classes/scene/SceneBase/ScoreNode.h"
 #include "Classes/util/UserData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "tests/support/GameEntry.h"
 #include "tests/support/Harness.h"
 
 namespace bench {
@@ -76,26 +81,22 @@ SceneType sceneType() {
 
 class Bench {
 public:
-    explicit Bench(const TableOptions& options)
-        : options_(options), harness_(harnessOptions(options)), application_(options.resourceRoot + "/res") {
-        if (options.display) {
-            engine::director().setDisplay(options.display);
-        }
-    }
+    explicit Bench(const TableOptions& options) : options_(options) { startAfresh(); }
 
     int run() {
         engine::setLogSink([](engine::LogLevel, const std::string&) {});
-        std::vector<int> types;
+        std::vector<int> types, stars;
         std::istringstream games(autoplay("--list"));
-        for (int type = 0, stars = 0; games >> type >> stars;) {
+        for (int type = 0, star = 0; games >> type >> star;) {
             types.push_back(type);
+            stars.push_back(star);
         }
         std::vector<std::string> scripts = findScripts(types);
         launch();
         measureIdle("first page");
         switchTo("home grid", [] { SceneManager::getInstance()->gotoScene(SceneType::Home); });
         for (size_t i = 0; i < types.size(); ++i) {
-            playGame(types[i], scripts[i]);
+            playGame(types[i], stars[i], scripts[i]);
         }
         print();
         engine::setLogSink({});
@@ -118,7 +119,7 @@ private:
     double frame(Row& row) {
         engine::Scene* before = engine::director().runningScene();
         double start = now(), processStart = processMs();
-        harness_.frames(1);
+        harness_->frames(1);
         bool drawn = options_.present && options_.present();
         double spent = now() - start;
         if (engine::director().runningScene() != before) {
@@ -128,7 +129,7 @@ private:
         row.frames.push_back(spent);
         row.drawn += drawn;
         row.processMs += processMs() - processStart;
-        row.drawCalls = std::max(row.drawCalls, harness_.activeDisplay().drawCalls());
+        row.drawCalls = std::max(row.drawCalls, harness_->activeDisplay().drawCalls());
         return spent;
     }
 
@@ -137,7 +138,7 @@ private:
     void launch() {
         Row loading{"loading", {}};
         double start = now();
-        application_.launch();
+        application_->launch();
         engine::seedRandom(options_.seed);
         double asking = now() - start;
         double clock = asking;
@@ -203,7 +204,39 @@ private:
         return scripts;
     }
 
-    void playGame(int type, const std::string& script) {
+    /// A new harness and application, as at the start of a process: the director reset, the
+    /// game's singletons dropped, chance seeded, an empty store and the clock at its start.
+    void startAfresh() {
+        application_.reset();
+        harness_.reset();
+        harness_ = std::make_unique<harness::Harness>(harnessOptions(options_));
+        application_ = std::make_unique<GameApplication>(options_.resourceRoot + "/res");
+        if (options_.display) {
+            engine::director().setDisplay(options_.display);
+        }
+    }
+
+    /// Where drive's `game TYPE` starts from a new launch with the same seed, untimed: the
+    /// loading passed and the home grid shown. The script was found from there.
+    void startAtHome() {
+        startAfresh();
+        harness::launchPastLoading(*harness_, *application_, options_.seed);
+        harness::switchTo(*harness_, SceneType::Home);
+    }
+
+    /// The running game's score, else the last round's, as drive's `state` reads it.
+    static int score() {
+        GameLayerBase* layer = GameLayerBase::instance;
+        if (sceneType() == SceneType::Game && layer && layer->getScoreNode()) {
+            return layer->getScoreNode()->getCurrentScore();
+        }
+        GlobalData* data = GlobalData::getInstance();
+        return data->getGameScore(data->getGameType());
+    }
+
+    /// Each game runs from the state its script was found in, so that the script wins it.
+    void playGame(int type, int stars, const std::string& script) {
+        startAtHome();
         Row& row = beginSwitch(gameName(type), [type] {
             GlobalData::getInstance()->setGameType(static_cast<GameType>(type));
             UserData::getInstance()->setValue(UserDataType::LastGameType, type);
@@ -211,6 +244,7 @@ private:
         });
         size_t game = rows_.size() - 1;
         play(script, row);
+        checkScore(type, stars, rows_[game].name);
         for (int i = 0; i < kAfterRunFrames && sceneType() == SceneType::Game; ++i) {
             frame(rows_[game]);
         }
@@ -222,6 +256,21 @@ private:
         Row discard;
         for (int i = 0; i < kSwitchFrames; ++i) {
             frame(discard);
+        }
+    }
+
+    /// Says on standard error when the script fell short of its stars: its row then timed a lost round.
+    static void checkScore(int type, int stars, const std::string& name) {
+        int reached = score();
+        if (std::getenv("TW_BENCH_SCORES")) {
+            std::fprintf(stderr, "bench: %s: score %d\n", name.c_str(), reached);
+        }
+        for (const GameRow& row : kGameRows) {
+            if (toInt(row.type) == type && stars >= 1 && stars <= int(row.starScores.size()) &&
+                reached < row.starScores[size_t(stars - 1)]) {
+                std::fprintf(stderr, "bench: %s: the script reached %d of %d\n", name.c_str(), reached,
+                             row.starScores[size_t(stars - 1)]);
+            }
         }
     }
 
@@ -266,9 +315,9 @@ private:
                     frame(row);
                 }
             } else if ((command == "down" || command == "up" || command == "move") && lines >> x >> y) {
-                command == "down" ? harness_.down(x, y)
-                : command == "up" ? harness_.up(x, y)
-                                  : harness_.move(x, y);
+                command == "down" ? harness_->down(x, y)
+                : command == "up" ? harness_->up(x, y)
+                                  : harness_->move(x, y);
             } else {
                 std::getline(lines, command);
             }
@@ -305,9 +354,9 @@ private:
     }
 
     TableOptions options_;
-    harness::Harness harness_;
+    std::unique_ptr<harness::Harness> harness_;
     GameServices services_;
-    GameApplication application_;
+    std::unique_ptr<GameApplication> application_;
     std::deque<Row> rows_;
     double launchMs_ = 0;
     double lastBuildMs_ = 0;
